@@ -1,0 +1,46 @@
+// The worked examples that a host can ask the library to check on itself.
+
+#include "library/publishing.hpp"
+#include "parties/bank.hpp"
+#include "parties/iban.hpp"
+#include "parties/pesel.hpp"
+#include "platform/morwal/xunit.hpp"
+
+namespace vostrel {
+
+using XUnit::assertEqual;
+
+VOSTREL_CLASS(PESELXUNIT, "PESELXUnit", c) {
+    c.inherits("XUnit");
+    c.instanceMethod("crc", [] {
+        return assertEqual(true, PESEL::crc("55831500124")) && assertEqual(false, PESEL::crc("55831500125"));
+    });
+}
+
+VOSTREL_CLASS(IBANXUNIT, "IBANXUnit", c) {
+    using namespace IBAN;
+    c.inherits("XUnit");
+    c.instanceMethod(
+        "mod", [] { return assertEqual(18, mod(123456789012, 97)) && assertEqual(68, mod("123456789012345678", 97)); });
+    c.instanceMethod("calculateCRC", [] {
+        return assertEqual("BE68539007547034", calculateCRC("BE00 5390 0754 7034")) &&
+               assertEqual("PL14999999990000000000000001", calculateCRC("PL00 9999 9999 0000 0000 0000 0001")) &&
+               assertEqual("14999999990000000000000001", calculateCRC("00 9999 9999 0000 0000 0000 0001"));
+    });
+    c.instanceMethod("format", [] {
+        return assertEqual("BE68 5390 0754 7034", format("BE68539007547034")) &&
+               assertEqual("PL14 9999 9999 0000 0000 0000 0001", format("PL14 9999 99990000 0000 0000 0001")) &&
+               assertEqual("14 9999 9999 0000 0000 0000 0001", format("14 9999 99990000 0000 0000 0001"));
+    });
+}
+
+VOSTREL_CLASS(BANKXUNIT, "BankXUnit", c) {
+    c.inherits("XUnit");
+    c.instanceMethod("nazwa", [] {
+        return assertEqual("mBank", Bank::nazwa("PL00114000000000000000000000")) &&
+               assertEqual("BGK", Bank::nazwa("00113000000000000000000000")) &&
+               assertEqual("mBank", Bank::nazwa("PL 00 1140 0000 0000 0000 0000 0000"));
+    });
+}
+
+}  // namespace vostrel

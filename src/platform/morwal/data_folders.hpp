@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/scope_exit.hpp"
+
+// The host's variables that say where the firm's tables are.
+namespace vostrel {
+
+/// The firm's data root, ending with "\"; empty while there is no firm.
+std::string& KatalogKorzenia();
+/// The current year's folder, with or without a closing "\".
+std::string& KatalogDanych();
+/// The current accounting year.
+int& RokKsiegowy();
+
+/// The data root, the year and "\".
+std::string yearFolder(int year);
+
+/// The years that have a folder under the data root, ascending.
+std::vector<int> yearsPresent();
+
+/// Makes another year the current one until the end of the scope.
+class [[nodiscard]] SwitchedYear {
+public:
+    explicit SwitchedYear(int year) : year_(RokKsiegowy(), year), folder_(KatalogDanych(), yearFolder(year)) {}
+
+private:
+    ScopedValue<int> year_;
+    ScopedValue<std::string> folder_;
+};
+
+}  // namespace vostrel

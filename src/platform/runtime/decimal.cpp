@@ -1,0 +1,243 @@
+#include "platform/runtime/decimal.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace vostrel {
+namespace {
+
+__extension__ using Digits = unsigned __int128;
+
+constexpr int maxDigits = Decimal::maxDigits;
+
+constexpr auto powersOfTen = [] {
+    std::array<Digits, maxDigits + 1> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+constexpr Digits tenTo(int exponent) {
+    return powersOfTen[static_cast<std::size_t>(exponent)];
+}
+
+constexpr Digits limit = tenTo(maxDigits);
+
+[[noreturn]] void overflow() {
+    throw RuntimeError("numeric overflow");
+}
+
+/// An intermediate result of up to twice the digits of a number: high * limit + low.
+struct Wide {
+    Digits high = 0;
+    Digits low = 0;
+
+    auto operator<=>(const Wide&) const = default;
+};
+
+Wide product(Digits a, Digits b) {
+    constexpr Digits half = tenTo(maxDigits / 2);
+    if (a < half && b < half)
+        return {0, a * b};
+    const Digits middle = (a / half) * (b % half) + (a % half) * (b / half);
+    const Digits low = (a % half) * (b % half) + (middle % half) * half;
+    return {(a / half) * (b / half) + middle / half + low / limit, low % limit};
+}
+
+Wide sum(const Wide& a, const Wide& b) {
+    const Digits low = a.low + b.low;
+    return low < limit ? Wide{a.high + b.high, low} : Wide{a.high + b.high + 1, low - limit};
+}
+
+Wide difference(const Wide& greater, const Wide& lesser) {
+    if (greater.low >= lesser.low)
+        return {greater.high - lesser.high, greater.low - lesser.low};
+    return {greater.high - lesser.high - 1, greater.low + limit - lesser.low};
+}
+
+}  // namespace
+
+struct Decimal::Arithmetic {
+    static Digits digits(const Decimal& number) { return Digits{number.high_} << 64 | number.low_; }
+
+    /// The digits of `number` as if it carried `scale` decimals, no fewer than its own.
+    static Wide widened(const Decimal& number, int scale) {
+        return product(digits(number), tenTo(scale - number.scale_));
+    }
+
+    /// The number nearest to value / 10^scale.
+    static Decimal make(Wide value, int scale, bool negative) {
+        bool roundUp = false;
+        for (; value.high != 0 || scale > maxDigits; --scale) {
+            roundUp = value.low % 10 >= 5;
+            value = {value.high / 10, value.high % 10 * tenTo(maxDigits - 1) + value.low / 10};
+        }
+        if (roundUp && ++value.low == limit) {
+            value.low /= 10;
+            --scale;
+        }
+        if (scale < 0)
+            overflow();
+        Decimal number;
+        number.low_ = static_cast<std::uint64_t>(value.low);
+        number.high_ = static_cast<std::uint64_t>(value.low >> 64);
+        number.scale_ = static_cast<std::uint8_t>(scale);
+        number.negative_ = negative && value.low != 0;
+        return number;
+    }
+
+    /// Like `make`, for any scale: a negative one stands for zeros before the point.
+    static Decimal scaled(Digits value, int scale, bool negative) {
+        if (scale < -maxDigits)
+            overflow();
+        return make(product(value, tenTo(std::max(-scale, 0))), std::max(scale, 0), negative);
+    }
+
+    static Digits divisor(const Decimal& number) {
+        if (number.isZero())
+            throw RuntimeError("division by zero");
+        return digits(number);
+    }
+};
+
+std::optional<Decimal> Decimal::parse(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+
+    int scale = 0;
+    if (const auto mark = text.find_first_of("eE"); mark != std::string_view::npos) {
+        const std::string_view digits = text.substr(mark + (text.substr(mark + 1).starts_with('+') ? 2 : 1));
+        std::int16_t exponent = 0;
+        const auto [end, error] = std::from_chars(digits.begin(), digits.end(), exponent);
+        if (error != std::errc{} || end != digits.end())
+            return std::nullopt;
+        scale = -exponent;
+        text = text.substr(0, mark);
+    }
+
+    Digits value = 0;
+    bool afterPoint = false;
+    for (const char character : text) {
+        if (character == '.' && !afterPoint) {
+            afterPoint = true;
+        } else if (character < '0' || character > '9') {
+            return std::nullopt;
+        } else if (value < limit) {  // one digit more than fits is kept, to round by
+            value = value * 10 + static_cast<unsigned>(character - '0');
+            scale += afterPoint ? 1 : 0;
+        } else if (!afterPoint) {
+            --scale;
+        }
+    }
+    if (text.empty() || text == ".")
+        return std::nullopt;
+    return Arithmetic::scaled(value, scale, negative);
+}
+
+std::string Decimal::toString() const {
+    std::string text;
+    Digits rest = Arithmetic::digits(*this);
+    for (int written = 0; rest != 0 || written <= scale_; ++written, rest /= 10) {
+        if (written == scale_ && written > 0)
+            text += '.';
+        text += static_cast<char>('0' + static_cast<int>(rest % 10));
+    }
+    if (negative_)
+        text += '-';
+    std::ranges::reverse(text);
+    return text;
+}
+
+std::int64_t Decimal::toInt64() const {
+    const Digits whole = Arithmetic::digits(truncated());
+    if (whole > std::numeric_limits<std::int64_t>::max())
+        overflow();
+    return negative_ ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
+}
+
+int Decimal::toInt() const {
+    const std::int64_t whole = toInt64();
+    if (!std::in_range<int>(whole))
+        overflow();
+    return static_cast<int>(whole);
+}
+
+Decimal Decimal::rounded(int decimals) const {
+    decimals = std::clamp(decimals, -maxDigits - 1, maxDigits);
+    if (decimals >= scale_)
+        return Arithmetic::make(Arithmetic::widened(*this, decimals), decimals, negative_);
+    if (scale_ - decimals > maxDigits)
+        return {};
+    const Digits unit = tenTo(scale_ - decimals);
+    return Arithmetic::scaled((Arithmetic::digits(*this) + unit / 2) / unit, decimals, negative_);
+}
+
+Decimal Decimal::truncated() const {
+    return scale_ == 0 ? *this : Arithmetic::make({0, Arithmetic::digits(*this) / tenTo(scale_)}, 0, negative_);
+}
+
+Decimal Decimal::normalized() const {
+    Digits value = Arithmetic::digits(*this);
+    int scale = scale_;
+    for (; scale > 0 && value % 10 == 0; --scale)
+        value /= 10;
+    return Arithmetic::make({0, value}, scale, negative_);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    using Arithmetic = Decimal::Arithmetic;
+    const int scale = std::max(a.scale_, b.scale_);
+    const Wide left = Arithmetic::widened(a, scale);
+    const Wide right = Arithmetic::widened(b, scale);
+    if (a.negative_ == b.negative_)
+        return Arithmetic::make(sum(left, right), scale, a.negative_);
+    return left >= right ? Arithmetic::make(difference(left, right), scale, a.negative_)
+                         : Arithmetic::make(difference(right, left), scale, b.negative_);
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    using Arithmetic = Decimal::Arithmetic;
+    return Arithmetic::make(product(Arithmetic::digits(a), Arithmetic::digits(b)), a.scale_ + b.scale_,
+                            a.negative_ != b.negative_);
+}
+
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    using Arithmetic = Decimal::Arithmetic;
+    const Digits divisor = Arithmetic::divisor(b);
+    Digits quotient = Arithmetic::digits(a) / divisor;
+    Digits rest = Arithmetic::digits(a) % divisor;
+    int scale = a.scale_ - b.scale_;
+    // Long division, to one digit more than fits; that digit decides the rounding.
+    for (; rest != 0 && quotient < limit && scale <= maxDigits; ++scale) {
+        quotient = quotient * 10 + rest * 10 / divisor;
+        rest = rest * 10 % divisor;
+    }
+    return Arithmetic::scaled(quotient, scale, a.negative_ != b.negative_);
+}
+
+Decimal operator%(const Decimal& a, const Decimal& b) {
+    using Arithmetic = Decimal::Arithmetic;
+    if (!b.isZero() && abs(a) < abs(b))
+        return a;
+    const int scale = std::max(a.scale_, b.scale_);
+    const Digits divisor = Arithmetic::divisor(b) * tenTo(scale - b.scale_);
+    Digits rest = Arithmetic::digits(a) % divisor;
+    for (int shifted = a.scale_; shifted < scale; ++shifted)
+        rest = rest * 10 % divisor;
+    return Arithmetic::make({0, rest}, scale, a.negative_);
+}
+
+std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
+    using Arithmetic = Decimal::Arithmetic;
+    if (a.negative_ != b.negative_)
+        return b.negative_ <=> a.negative_;
+    const int scale = std::max(a.scale_, b.scale_);
+    const Wide left = Arithmetic::widened(a, scale);
+    const Wide right = Arithmetic::widened(b, scale);
+    return a.negative_ ? right <=> left : left <=> right;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace vostrel {
+
+class LockFile;
+
+/// A lock that is held until this is destroyed; false when it was refused.
+class [[nodiscard]] Lock {
+public:
+    Lock() = default;
+    Lock(Lock&&) noexcept = default;
+    Lock& operator=(Lock&& other) noexcept;
+    ~Lock();
+
+    explicit operator bool() const { return file_ != nullptr; }
+
+private:
+    friend class LockFile;
+
+    Lock(std::shared_ptr<LockFile> file, std::int64_t place) : file_(std::move(file)), place_(place) {}
+
+    std::shared_ptr<LockFile> file_;
+    std::int64_t place_ = 0;
+};
+
+/// The operating system's locks on single bytes of a file, which need not be that long.
+/// They hold between processes and die with their owner; within a process they nest.
+class LockFile : public std::enable_shared_from_this<LockFile> {
+public:
+    /// The process's one LockFile for the file at a native path. The file is made when it is missing.
+    static std::shared_ptr<LockFile> at(const std::string& path);
+
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile();
+
+    Lock lock(std::int64_t place, std::chrono::milliseconds patience);
+
+private:
+    friend class Lock;
+
+    LockFile(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+
+    void unlock(std::int64_t place) noexcept;
+
+    std::string path_;
+    int descriptor_;
+    std::unordered_map<std::int64_t, int> depths_;
+};
+
+}  // namespace vostrel

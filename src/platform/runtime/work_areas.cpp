@@ -1,0 +1,142 @@
+#include "platform/runtime/work_areas.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/runtime/module.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace vostrel {
+namespace {
+
+struct WorkAreas {
+    std::vector<AreaState> open;
+    int selected = 0;
+};
+
+WorkAreas& workAreas() {
+    return Runtime::state<WorkAreas>();
+}
+
+const AreaState* findArea(int number) {
+    const auto& open = workAreas().open;
+    const auto found = std::ranges::find(open, number, &AreaState::number);
+    return found != open.end() ? &*found : nullptr;
+}
+
+/// The lowest number that no open area has, or will go back to when it closes.
+int freeNumber() {
+    int number = 1;
+    const auto taken = [&](const AreaState& area) { return area.number == number || area.selectedBefore == number; };
+    while (number == selectedArea() || std::ranges::any_of(openAreas(), taken))
+        ++number;
+    return number;
+}
+
+int selectByName(std::optional<int> number) {
+    if (number)
+        selectArea(*number);
+    return selectedArea();
+}
+
+const Module exports([](Module& m) {
+    m.function("Select", selectByName);
+    m.function("Eof", [] { return currentRow().atEnd(); });
+    m.function("RecNo", [] { return currentRow().recordNumber(); });
+    m.function("LastRec", [] { return currentRow() == Row() ? 0 : currentRow().cursor().lastRecord(); });
+    m.function("DbGoTop", [] { currentRow().cursor().goTop(); });
+    m.function("DbSkip", [] { currentRow().cursor().skip(); });
+});
+
+}  // namespace
+
+int selectedArea() {
+    return workAreas().selected;
+}
+
+void selectArea(int number) {
+    workAreas().selected = number;
+}
+
+Row currentRow() {
+    const AreaState* area = findArea(selectedArea());
+    return area != nullptr ? area->row : Row();
+}
+
+OpenArea::OpenArea(std::unique_ptr<Cursor> cursor, Kind kind) : number_(freeNumber()), row_(std::move(cursor)) {
+    openAreas().push_back({number_, kind, row_, selectedArea()});
+    selectArea(number_);
+}
+
+OpenArea::OpenArea(OpenArea&& other) noexcept
+    : number_(std::exchange(other.number_, 0)), row_(std::move(other.row_)), reason_(std::move(other.reason_)) {}
+
+OpenArea& OpenArea::operator=(OpenArea&& other) noexcept {
+    // The new area was opened while the old one was still there: it takes over the way back, and stays selected.
+    if (const AreaState* old = findArea(number_); old != nullptr && old->row == row_ && other) {
+        const int wayBack = old->selectedBefore;
+        for (AreaState& area : openAreas())
+            if (area.selectedBefore == number_)
+                area.selectedBefore = wayBack;
+        const KeptArea selection;
+        close();
+    }
+    close();
+    number_ = std::exchange(other.number_, 0);
+    row_ = std::move(other.row_);
+    reason_ = std::move(other.reason_);
+    return *this;
+}
+
+const Row& OpenArea::operator*() const {
+    if (number_ == 0)
+        throw RuntimeError(reason_.empty() ? "no row was found" : reason_);
+    return row_;
+}
+
+void OpenArea::select() const {
+    if (number_ != 0)
+        selectArea(number_);
+}
+
+void OpenArea::close() noexcept {
+    if (std::exchange(number_, 0) != 0)
+        closeArea(std::exchange(row_, {}));
+}
+
+int OpenArea::release() {
+    row_ = {};
+    return std::exchange(number_, 0);
+}
+
+OpenArea::Iterator OpenArea::begin() const {
+    select();
+    return Iterator(*this);
+}
+
+OpenArea::Iterator& OpenArea::Iterator::operator++() {
+    area_->select();
+    area_->row_.cursor().skip();
+    return *this;
+}
+
+std::vector<AreaState>& openAreas() {
+    return workAreas().open;
+}
+
+AreaState& areaOf(const Row& row) {
+    const auto found = std::ranges::find(openAreas(), row, &AreaState::row);
+    if (found == openAreas().end())
+        throw RuntimeError("no table is open");
+    return *found;
+}
+
+void closeArea(const Row& row) noexcept {
+    const auto found = std::ranges::find(openAreas(), row, &AreaState::row);
+    if (found != openAreas().end()) {
+        selectArea(found->selectedBefore);
+        openAreas().erase(found);
+    }
+}
+
+}  // namespace vostrel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/row.hpp"
+
+// Work areas: numbered places, each holding an opened table or a query's rows. One is selected.
+namespace vostrel {
+
+/// The number of the selected area; 0 before any is.
+int selectedArea();
+void selectArea(int number);
+
+/// The current record of the selected area. It stays of that area when another is selected.
+Row currentRow();
+
+/// Selects the area that is selected now again at the end of the scope.
+class [[nodiscard]] KeptArea {
+public:
+    KeptArea() = default;
+    KeptArea(const KeptArea&) = delete;
+    KeptArea& operator=(const KeptArea&) = delete;
+    ~KeptArea() { selectArea(number_); }
+
+    void select() const { selectArea(number_); }
+
+private:
+    int number_ = selectedArea();
+};
+
+/// A work area, selected when it is opened. Closing it selects the area that was selected before.
+///
+/// It is false when there was nothing to open. It then leaves the selection alone, is an empty range,
+/// and raises an error when its row is asked for: the caller's area is never read in its place.
+class [[nodiscard]] OpenArea {
+public:
+    enum class Kind { table, query };
+
+    OpenArea() = default;
+    OpenArea(std::unique_ptr<Cursor> cursor, Kind kind);
+    /// Nothing was opened; `reason` is the error for whoever asks for a row.
+    explicit OpenArea(std::string reason) : reason_(std::move(reason)) {}
+    OpenArea(OpenArea&& other) noexcept;
+    OpenArea& operator=(OpenArea&& other) noexcept;
+    ~OpenArea() { close(); }
+
+    explicit operator bool() const { return number_ != 0; }
+    const Row& operator*() const;
+    const Row* operator->() const { return &**this; }
+
+    void select() const;
+    void close() noexcept;
+    /// Leaves the area open for the host to close, and answers its number.
+    int release();
+
+    /// Walks from the current record to the end, selecting the area again at each step.
+    class Iterator {
+    public:
+        using value_type = Row;
+        using difference_type = std::ptrdiff_t;
+
+        explicit Iterator(const OpenArea& area) : area_(&area) {}
+
+        const Row& operator*() const { return **area_; }
+        Iterator& operator++();
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t /*end*/) const { return area_->row_.atEnd(); }
+
+    private:
+        const OpenArea* area_;
+    };
+
+    Iterator begin() const;
+    static std::default_sentinel_t end() { return {}; }
+
+private:
+    int number_ = 0;
+    Row row_;
+    std::string reason_;
+};
+
+/// What an area holds, for the paired functions through which the host opens, walks, locks and closes.
+struct AreaState {
+    int number;
+    OpenArea::Kind kind;
+    Row row;
+    int selectedBefore;
+    bool walkStarted = false;
+    std::vector<Lock> locks;
+};
+
+/// The open areas, the oldest first.
+std::vector<AreaState>& openAreas();
+/// The area that a row is of; raises an error when it is closed.
+AreaState& areaOf(const Row& row);
+/// Closes an area, frees its locks and selects the area that was selected when it opened.
+void closeArea(const Row& row) noexcept;
+
+}  // namespace vostrel

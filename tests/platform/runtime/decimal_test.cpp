@@ -1,0 +1,88 @@
+#include "platform/runtime/decimal.hpp"
+
+#include <random>
+
+#include "platform/runtime/number_text.hpp"
+#include "support/messages.hpp"
+
+namespace vostrel {
+namespace {
+
+Decimal number(const std::string& text) {
+    return Decimal::parse(text).value();
+}
+
+TEST(Decimal, IsExactAndCarriesItsDecimals) {
+    const std::pair<Decimal, const char*> cases[] = {
+        {3.14_dec + 10.96_dec, "14.10"},
+        {1 - 1.25_dec, "-0.25"},
+        {-1.5_dec + 1.5_dec, "0.0"},
+        {1.10_dec * -0.5_dec, "-0.550"},
+        {100'000'000'000'000'000'000_dec - 0.01_dec, "99999999999999999999.99"},
+        {Decimal(1) / 8, "0.125"},
+        {100 / 0.01_dec, "10000"},
+        {Decimal(-2) / 3, "-0.6666666666666666666666666666666667"},
+        {Decimal(2) / 3 * 3, "2.000000000000000000000000000000000"},
+        {Decimal(1) / 3 + 1000, "1000.333333333333333333333333333333"},
+        {(Decimal(1) / 7) * (Decimal(22) / 7), "0.4489795918367346938775510204081634"},
+        {-7.5_dec % 2, "-1.5"},
+        {7 % 0.4_dec, "0.2"},
+        {(1.500_dec).normalized(), "1.5"},
+    };
+    for (const auto& [result, expected] : cases)
+        EXPECT_EQ(result.toString(), expected);
+}
+
+TEST(Decimal, RoundsHalfAwayFromZero) {
+    const std::tuple<Decimal, int, const char*> cases[] = {
+        {1.005_dec, 2, "1.01"},  {-1.005_dec, 2, "-1.01"},  {1.00499_dec, 2, "1.00"},
+        {-0.004_dec, 2, "0.00"}, {99.995_dec, 2, "100.00"}, {2.5_dec, 0, "3"},
+        {7, 2, "7.00"},          {1250, -2, "1300"},        {5, -100, "0"},
+    };
+    for (const auto& [given, decimals, expected] : cases)
+        EXPECT_EQ(given.rounded(decimals).toString(), expected);
+}
+
+TEST(Decimal, RoundsAQuotientAsExactFractionsDo) {
+    std::mt19937_64 random(1);
+    for (int i = 0; i < 20'000; ++i) {
+        const auto grosze = static_cast<std::int64_t>(random() % 1'000'000'000'000);
+        const auto divisor = static_cast<std::int64_t>(random() % 240 + 1);
+        const Decimal exact = Decimal((2 * grosze + divisor) / (2 * divisor)) * 0.01_dec;
+        ASSERT_EQ((grosze * 0.01_dec / divisor).rounded(2), exact) << grosze << " / " << divisor;
+    }
+}
+
+TEST(Decimal, ComparesByValue) {
+    EXPECT_EQ(1.5_dec, 1.500_dec);
+    EXPECT_LT(-2, -1.99_dec);
+    EXPECT_LT(-0.01_dec, 0);
+    EXPECT_GT(number("1e33"), number("1e-34"));
+}
+
+TEST(Decimal, RaisesErrorsInsteadOfWrongNumbers) {
+    const Decimal greatest = number(std::string(34, '9'));
+    EXPECT_EQ(errorOf([&] { (void)(greatest + 0.5_dec); }), "numeric overflow");
+    EXPECT_EQ(errorOf([&] { (void)(greatest * greatest); }), "numeric overflow");
+    EXPECT_EQ(errorOf([&] { (void)(greatest / 0.1_dec); }), "numeric overflow");
+    EXPECT_EQ(errorOf([] { number(std::string(500, '1')); }), "numeric overflow");
+    EXPECT_EQ(errorOf([] { Decimal(3'000'000'000).toInt(); }), "numeric overflow");
+    EXPECT_EQ(errorOf([] { (void)(1 / 0.00_dec); }), "division by zero");
+    EXPECT_EQ(errorOf([] { (void)(0 % 0_dec); }), "division by zero");
+}
+
+TEST(Decimal, IsReadFromAndWrittenAsText) {
+    EXPECT_EQ(number("-.50").toString(), "-0.50");
+    EXPECT_EQ(number("1.25E+3"), 1250);
+    for (const char* wrong : {"", "-", ".", "1 ", "1.2.3", "1e", "e1", "--1"})
+        EXPECT_FALSE(Decimal::parse(wrong)) << wrong;
+
+    EXPECT_EQ(leadingNumber("  -12.5e3 kg"), -12.5_dec);
+    EXPECT_EQ(leadingNumber("kg 5"), 0);
+    EXPECT_EQ(rightAligned(2.345_dec, 6, 2), "  2.35");
+    EXPECT_EQ(rightAligned(123456, 3), "123456");
+    EXPECT_EQ(zeroPadded(-7, 4), "-007");
+}
+
+}  // namespace
+}  // namespace vostrel
