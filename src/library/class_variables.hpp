@@ -8,7 +8,7 @@ namespace vostrel {
 ///
 ///     struct Zmienne {
 ///         static constexpr std::string_view owner = "Waluta";
-///         Cache oPrzeliczniki{60};
+///         Cache<int> oPrzeliczniki{60};
 ///     };
 template <class Variables>
 Variables& classVariables() {

@@ -12,6 +12,7 @@ struct DataFolders {
     std::string root;
     std::string current;
     int year = 0;
+    std::string program = programFolder();
 };
 
 DataFolders& dataFolders() {
@@ -22,6 +23,7 @@ const Module exports([](Module& m) {
     m.variable("KatalogKorzenia", KatalogKorzenia);
     m.variable("KatalogDanych", KatalogDanych);
     m.variable("RokKsiegowy", RokKsiegowy);
+    m.variable("KatalogProgramu", KatalogProgramu);
 });
 
 }  // namespace
@@ -36,6 +38,10 @@ std::string& KatalogDanych() {
 
 int& RokKsiegowy() {
     return dataFolders().year;
+}
+
+std::string& KatalogProgramu() {
+    return dataFolders().program;
 }
 
 std::string yearFolder(int year) {

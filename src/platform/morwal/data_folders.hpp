@@ -5,7 +5,7 @@
 
 #include "platform/runtime/scope_exit.hpp"
 
-// The host's variables that say where the firm's tables are.
+// The host's variables that say where the firm's tables and the programs are.
 namespace vostrel {
 
 /// The firm's data root, ending with "\"; empty while there is no firm.
@@ -14,6 +14,8 @@ std::string& KatalogKorzenia();
 std::string& KatalogDanych();
 /// The current accounting year.
 int& RokKsiegowy();
+/// The host's own folder; at first that of the running program, without a closing separator.
+std::string& KatalogProgramu();
 
 /// The data root, the year and "\".
 std::string yearFolder(int year);

@@ -16,6 +16,10 @@ struct Moment {
     std::string timeOfDay() const;
 
     auto operator<=>(const Moment&) const = default;
+
+    friend std::chrono::milliseconds operator-(const Moment& a, const Moment& b) {
+        return std::chrono::days(a.date - b.date) + (a.sinceMidnight - b.sinceMidnight);
+    }
 };
 
 Moment now();

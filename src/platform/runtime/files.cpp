@@ -66,6 +66,11 @@ std::vector<std::string> listFolder(std::string_view path) {
     return names;
 }
 
+std::string programFolder() {
+    std::error_code untold;
+    return fs::read_symlink("/proc/self/exe", untold).parent_path().string();
+}
+
 void makeFolder(std::string_view path) {
     std::error_code error;
     fs::create_directories(nativePath(path), error);

@@ -22,6 +22,9 @@ bool isFolder(std::string_view path);
 /// The names of the files and folders in a folder, sorted; none when there is no such folder.
 std::vector<std::string> listFolder(std::string_view path);
 
+/// The folder of the running program; empty when the system does not tell.
+std::string programFolder();
+
 /// Makes a folder, with those above it.
 void makeFolder(std::string_view path);
 

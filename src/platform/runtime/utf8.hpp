@@ -7,6 +7,9 @@
 
 namespace vostrel::utf8 {
 
+/// What some programs write at the start of a file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 struct Character {
     std::optional<char32_t> code;  ///< none for a byte that starts no valid sequence
     std::size_t bytes;
