@@ -1,0 +1,47 @@
+#include "ratio.hpp"
+
+#include <iomanip>
+#include <ostream>
+#include <utility>
+
+namespace vostrel::bench {
+namespace {
+
+std::vector<Ratio>& declaredRatios() {
+    static std::vector<Ratio> ratios;
+    return ratios;
+}
+
+void print(std::ostream& out, const Ratio& ratio, double measured) {
+    const auto [kind, limit] = ratio.goal;
+    const bool isFloor = kind == Goal::Kind::atLeast;
+    const bool met = isFloor ? measured >= limit : measured <= limit;
+    out << std::fixed << std::setprecision(2) << (met ? "met   " : "MISSED") << std::setw(10) << measured
+        << (isFloor ? "  >=" : "  <=") << std::setw(7) << limit << "  " << ratio.title << '\n';
+}
+
+}  // namespace
+
+Ratio::Ratio(std::string description, std::string numeratorName, std::string denominatorName, Goal ratioGoal)
+    : title(std::move(description)),
+      numerator(std::move(numeratorName)),
+      denominator(std::move(denominatorName)),
+      goal(ratioGoal) {
+    declaredRatios().push_back(*this);
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+        if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+            seconds_[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+void RatioReporter::Finalize() {
+    GetOutputStream() << '\n';
+    for (const Ratio& ratio : declaredRatios())
+        if (seconds_.contains(ratio.numerator) && seconds_.contains(ratio.denominator))
+            print(GetOutputStream(), ratio, seconds_[ratio.numerator] / seconds_[ratio.denominator]);
+}
+
+}  // namespace vostrel::bench

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Speed is stated as ratios between benchmarks of one run, which hold from one machine to the next.
+namespace vostrel::bench {
+
+struct Goal {
+    enum class Kind { atLeast, atMost };
+
+    Kind kind;
+    double limit;
+};
+
+constexpr Goal atLeast(double limit) {
+    return {Goal::Kind::atLeast, limit};
+}
+
+constexpr Goal atMost(double limit) {
+    return {Goal::Kind::atMost, limit};
+}
+
+/// The time of an iteration of one benchmark over that of another, printed after a run that had both.
+/// Declared beside them, with their names as the run prints them:
+///
+///     const Ratio growth("lookup, large table / small", "lookup/100000", "lookup/1000", atMost(1.5));
+struct Ratio {
+    Ratio(std::string description, std::string numeratorName, std::string denominatorName, Goal ratioGoal);
+
+    std::string title;
+    std::string numerator;
+    std::string denominator;
+    Goal goal;
+};
+
+/// The usual table, and after it the ratios against their goals. Of repetitions it takes the median.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace vostrel::bench
