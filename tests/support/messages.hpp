@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/expression.hpp"
 #include "platform/runtime/runtime.hpp"
 
 // Tests reach the rules as a host does: by name, in the loaded library.
@@ -39,6 +40,11 @@ template <class... Values>
 Value call(std::string_view function, Values&&... values) {
     std::array<Value, sizeof...(Values)> arguments{Value(std::forward<Values>(values))...};
     return callFunction(function, arguments);
+}
+
+/// Evaluates an expression: `eval("oFirma:ryczalt := .T.")`.
+inline Value eval(std::string_view text) {
+    return evaluate(text);
 }
 
 /// The text of the runtime error that an action raises; "no error" when it raises none.

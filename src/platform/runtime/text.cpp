@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/error.hpp"
 #include "platform/runtime/utf8.hpp"
 
 namespace vostrel {
@@ -25,7 +26,9 @@ int positionAt(std::string_view text, std::size_t offset) {
 
 std::string filling(std::string_view text, int width, char filler) {
     const int present = length(text);
-    std::string missing(static_cast<std::size_t>(std::max(width, present) - present), filler);
+    const auto count = static_cast<std::size_t>(std::max(width, present) - present);
+    checkTextLength(count);
+    std::string missing(count, filler);
     return missing;
 }
 
@@ -62,6 +65,12 @@ std::string inCase(std::string_view text, char32_t Letter::*wanted) {
 }
 
 }  // namespace
+
+void checkTextLength(std::size_t wanted) {
+    constexpr std::size_t longest = std::size_t{16} << 20;
+    if (wanted > longest)
+        throw RuntimeError("the text would be too long");
+}
 
 int length(std::string_view text) {
     int count = 0;

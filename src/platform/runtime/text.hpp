@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,9 @@
 // Texts are UTF-8. Widths and positions count characters, positions from 1; a byte that belongs to
 // no valid sequence counts as one character and is passed on unchanged.
 namespace vostrel {
+
+/// Raises an error for a length that only a mistake asks for, before it is allocated.
+void checkTextLength(std::size_t wanted);
 
 int length(std::string_view text);
 /// Each character on its own.
