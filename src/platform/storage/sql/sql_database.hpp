@@ -11,6 +11,10 @@
 
 namespace vostrel {
 
+namespace sql {
+class Catalog;
+}
+
 /// A firm's SQLite database.
 class SqlDatabase {
 public:
@@ -19,13 +23,13 @@ public:
     SqlDatabase(const std::string& path, std::span<const TableDefinition> definitions);
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
-    ~SqlDatabase();
 
     /// Makes the tables that are missing, each with `ID` and an index for each key.
     void createTables(std::span<const TableDefinition> tables);
 
     /// Null when the database has no such table. With a year, it shows that year's rows alone and gives an
-    /// appended row that year; going to a record number still reaches any row.
+    /// appended row that year; going to a record number still reaches any row. The definition must outlive
+    /// the table, though not its cursors.
     std::shared_ptr<Table> table(const TableDefinition& definition, std::optional<int> year);
 
     /// The rows of one SELECT, in its order and read-only; null when there is none. {1}, {2}... are bound to
@@ -33,8 +37,7 @@ public:
     std::unique_ptr<Cursor> select(std::string_view text, std::span<const Value> values);
 
 private:
-    struct Implementation;
-    std::shared_ptr<Implementation> implementation_;
+    std::shared_ptr<sql::Catalog> catalog_;
 };
 
 /// The SQL text with each {n} replaced by a literal of the n-th value, which no value can break out of.

@@ -1,0 +1,221 @@
+#include "platform/storage/sql/sql_database.hpp"
+
+#include <filesystem>
+
+#include "platform/runtime/files.hpp"
+#include "platform/runtime/row.hpp"
+#include "platform/storage/sql/connection.hpp"
+#include "support/messages.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace vostrel {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Values = std::vector<Value>;
+
+const std::vector<TableDefinition> definitions{{"POZYCJE",
+                                                TableDefinition::Scope::perYear,
+                                                Layout({{"SYMBOL", FieldType::text, 4},
+                                                        {"INDEX", FieldType::text, 12},
+                                                        {"KWOTA", FieldType::number, 30, 2},
+                                                        {"DATA", FieldType::date, 8},
+                                                        {"BRUTTO", FieldType::logical, 1},
+                                                        {"UWAGI", FieldType::memo, 10}}),
+                                                {{{"SYMBOL", "INDEX"}}}}};
+
+Values column(std::unique_ptr<Cursor> cursor, std::string_view field) {
+    Values values;
+    for (const Row row(std::move(cursor)); !row.atEnd(); row.cursor().skip())
+        values.push_back(row.value(field));
+    return values;
+}
+
+Lock append(const Row& row, const std::vector<FieldValue>& values) {
+    return row.cursor().append(row.changes(values));
+}
+
+class SqlStorage : public ::testing::Test {
+protected:
+    SqlStorage() { database.createTables(definitions); }
+
+    Row open(std::optional<int> year = 2024) { return Row(database.table(definitions[0], year)->open()); }
+    int add(const std::vector<FieldValue>& values, int year = 2024) {
+        const Row row = open(year);
+        EXPECT_TRUE(append(row, values));
+        return row.recordNumber();
+    }
+    std::unique_ptr<Cursor> find(std::string_view field, const Value& value, bool byDigits = false) {
+        return database.table(definitions[0], {})->find({{Condition{field, &value, byDigits}}});
+    }
+    std::unique_ptr<Cursor> select(std::string_view text, const Values& values = {}) {
+        return database.select(text, values);
+    }
+    void anotherProgramRuns(const std::string& text) const { sql::Connection(path).execute(text); }
+
+    TemporaryFolder folder;
+    std::string path = folder / "firma.sqlite";
+    SqlDatabase database{path, definitions};
+};
+
+TEST_F(SqlStorage, KeepsValuesInTheFormsThatOtherProgramsExpect) {
+    add({{"SYMBOL", "PZ  "}, {"KWOTA", 12.5_dec}, {"DATA", Date(2024, 1, 31)}, {"BRUTTO", true}});
+    anotherProgramRuns("INSERT INTO POZYCJE DEFAULT VALUES");
+    database.createTables(definitions);
+
+    EXPECT_THAT(column(select("SELECT ID||quote(SYMBOL)||ROK||' '||quote(KWOTA)||quote(DATA)||BRUTTO||quote(UWAGI) "
+                              "AS X FROM POZYCJE"),
+                       "X"),
+                ElementsAre("1'PZ'2024 12.5'2024-01-31'1''", "2''0 0''0''"));
+}
+
+TEST_F(SqlStorage, GivesBackEveryNumberExactly) {
+    for (const std::string digits : {"0.00", "0.07", "-1234567890123.45", "9999999999999.99", "9007199254740993.00",
+                                     "-12345678901234567.89", "100000000000000000000.00", "100000000000000000001.00"}) {
+        const Decimal number = *Decimal::parse(digits);
+        const int id = add({{"KWOTA", number}});
+        EXPECT_EQ(Row(find("ID", id)).number("KWOTA").toString(), digits);
+        EXPECT_THAT(column(find("KWOTA", number), "ID"), ElementsAre(id)) << digits;
+    }
+    EXPECT_THAT(column(select("SELECT ID FROM POZYCJE WHERE KWOTA>{1} AND KWOTA<1e15", {0.069_dec}), "ID"),
+                ElementsAre(2, 4));
+    EXPECT_FALSE(find("KWOTA", 0.071_dec));
+}
+
+TEST_F(SqlStorage, ReadsRowsThatAnotherProgramWrote) {
+    anotherProgramRuns(
+        "INSERT INTO POZYCJE (SYMBOL, KWOTA, DATA, BRUTTO) VALUES ('Żó      ', 0.1 + 0.2, '2024-01-31 10:00', 'T'),"
+        "('Żó', ' 7.005', '', 0), (NULL, NULL, NULL, NULL), (12, 'dużo', 'x', -1)");
+
+    EXPECT_THAT(column(find("SYMBOL", "Żó "), "SYMBOL"), ElementsAre("Żó  ", "Żó  "));
+    EXPECT_THAT(column(find("SYMBOL", "Żó"), "KWOTA"), ElementsAre(0.3_dec, 7.01_dec));
+    EXPECT_THAT(column(find("ROK", 0), "DATA"), ElementsAre(Date(2024, 1, 31), Date(), NIL, Date()));
+    EXPECT_THAT(column(find("ROK", 0), "BRUTTO"), ElementsAre(true, false, NIL, true));
+    EXPECT_THAT(column(find("SYMBOL", " "), "SYMBOL"), ElementsAre(NIL));
+    EXPECT_THAT(column(find("BRUTTO", false), "ID"), ElementsAre(2, 3));
+    EXPECT_THAT(column(find("SYMBOL", "nr 1/2", true), "ID"), ElementsAre(4));
+    EXPECT_EQ(errorOf([&] { Row(find("ID", 4)).value("KWOTA"); }), path + ": the field KWOTA holds no number");
+}
+
+TEST_F(SqlStorage, TakesItsFieldsFromTheColumnsAsTheyAreNow) {
+    add({{"KWOTA", 5}, {"BRUTTO", true}});
+    EXPECT_TRUE(Row(select("SELECT * FROM POZYCJE")).has("KWOTA"));
+    anotherProgramRuns(
+        "ALTER TABLE POZYCJE DROP COLUMN KWOTA; ALTER TABLE POZYCJE ADD COLUMN KURS REAL;"
+        "ALTER TABLE POZYCJE ADD COLUMN OPIS TEXT; UPDATE POZYCJE SET KURS=4.3215, OPIS='a  '");
+
+    for (const Row& row : {Row(find("OPIS", "a")), open(), Row(select("SELECT * FROM POZYCJE"))}) {
+        EXPECT_FALSE(row.has("KWOTA"));
+        EXPECT_TRUE(row.logical("BRUTTO"));
+        EXPECT_EQ(row.number("KURS").toString(), "4.3215");
+    }
+    EXPECT_EQ(Row(find("ID", add({}))).value("KURS"), 0);
+    EXPECT_FALSE(database.table({"INNA"}, {}));
+    EXPECT_THAT(errorOf([&] { database.table({"A]; DROP TABLE [POZYCJE"}, {}); }), HasSubstr("is no name"));
+}
+
+TEST_F(SqlStorage, ShowsOneYearOfAnOpenedTable) {
+    for (const int year : {2023, 2024, 2023, 2024, 2025})
+        add({}, year);
+
+    EXPECT_THAT(column(database.table(definitions[0], 2024)->open(), "ID"), ElementsAre(2, 4));
+    EXPECT_THAT(column(database.table(definitions[0], 2023)->find({}), "ID"), ElementsAre(1, 3));
+    const Row row = open();
+    EXPECT_EQ(row.cursor().lastRecord(), 4);
+    row.cursor().goTo(3);
+    EXPECT_EQ(row.integer("ROK"), 2023);
+}
+
+TEST_F(SqlStorage, WalksALongQueryInRecordOrderWhileItsRowsChange) {
+    anotherProgramRuns(
+        "WITH N(I) AS (VALUES (1) UNION ALL SELECT I + 1 FROM N WHERE I < 600) "
+        "INSERT INTO POZYCJE (SYMBOL, [INDEX]) SELECT 'PZ', 1000 - I FROM N");
+    auto query = find("SYMBOL", "PZ");
+    Row(find("ID", 599)).cursor().erase();
+    Row(find("ID", 600)).set("SYMBOL", "WZ");
+    Row(find("ID", 1)).set("SYMBOL", "RW");
+
+    const Values symbols = column(std::move(query), "SYMBOL");
+    ASSERT_EQ(symbols.size(), 599);
+    EXPECT_EQ(symbols.front(), "RW  ");
+    EXPECT_EQ(symbols.back(), "WZ  ");
+}
+
+TEST_F(SqlStorage, NeverLetsAStaleCursorWriteToAnotherRow) {
+    add({{"SYMBOL", "PZ"}});
+    const Row stale = open();
+    open().cursor().erase();
+
+    EXPECT_EQ(add({{"SYMBOL", "WZ"}}), 2);
+    EXPECT_EQ(stale.trimmed("SYMBOL"), "PZ");
+    EXPECT_THAT(errorOf([&] { stale.set("KWOTA", 1); }), HasSubstr("has been deleted"));
+    EXPECT_THAT(errorOf([&] { open().set("ID", 1); }), HasSubstr("cannot be changed"));
+    EXPECT_THAT(errorOf([&] { add({{"ID", 2}}); }), HasSubstr(path));
+    EXPECT_EQ(add({{"ID", 0}}), 3);
+}
+
+TEST_F(SqlStorage, HoldsNoTransactionBetweenCalls) {
+    add({});
+    add({});
+    const Row opened = open();
+    const Row found(find("ROK", 2024));
+    const Row selected(select("SELECT * FROM POZYCJE"));
+    EXPECT_THAT(errorOf([&] { find("KWOTA", "text"); }), HasSubstr("KWOTA"));
+
+    anotherProgramRuns("UPDATE POZYCJE SET KWOTA=3; PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0);
+    EXPECT_TRUE(found.cursor().lock(0ms));
+    EXPECT_EQ(found.number("KWOTA"), 3);
+}
+
+TEST_F(SqlStorage, RunsSelectsAsTheRulesWriteThem) {
+    add({{"SYMBOL", "PZ"}, {"INDEX", "A"}, {"KWOTA", 1}, {"DATA", Date(2024, 1, 9)}});
+    add({{"SYMBOL", "PZ"}, {"INDEX", "A"}, {"KWOTA", 2.5_dec}, {"DATA", Date(2024, 2, 1)}, {"BRUTTO", true}});
+    add({{"SYMBOL", "WZ"}, {"INDEX", ""}});
+
+    const Row newest(
+        select("SELECT TOP 1 P.KWOTA, POZYCJE.BRUTTO, P.ID FROM POZYCJE JOIN POZYCJE P ON P.ID = POZYCJE.ID WHERE "
+               "P.SYMBOL IN ('PZ ', 'RR ') AND P.[INDEX]={2} AND P.DATA>={1} ORDER BY P.DATA DESC",
+               {Date(2024, 1, 1), "A   "}));
+    EXPECT_EQ(newest.number("KWOTA").toString(), "2.50");
+    EXPECT_TRUE(newest.logical("BRUTTO"));
+    EXPECT_EQ(newest.recordNumber(), 2);
+    EXPECT_EQ(newest.cursor().lastRecord(), 1);
+    EXPECT_THAT(errorOf([&] { newest.set("KWOTA", 1); }), HasSubstr("read-only"));
+    EXPECT_EQ(select("SELECT COUNT(*) FROM [POZYCJE] WHERE [INDEX]!=' '")->read(0), 2);
+    EXPECT_FALSE(select("SELECT * FROM POZYCJE WHERE ROK={1}", {2020}));
+}
+
+TEST_F(SqlStorage, RunsNothingButOneSelect) {
+    add({});
+    for (const char* text : {"DELETE FROM POZYCJE", "SELECT 1; DELETE FROM POZYCJE", "ATTACH ':memory:' AS X", "",
+                             "SELECT {1}", "SELECT {0}", "SELECT NIEMA FROM POZYCJE"})
+        EXPECT_THROW(select(text), RuntimeError) << text;
+    EXPECT_FALSE(open().atEnd());
+}
+
+TEST_F(SqlStorage, LetsNoValueBreakOutOfItsLiteral) {
+    for (const Value& value :
+         Values{"{2}", "' OR ''='", "TOP 1 --", "[/*\"", std::string("a\0'b", 4), -3, 0.1_dec, NIL}) {
+        const std::string text = withSqlLiterals("SELECT {1}, 1-{2}, '{1}'", Values{value, -2});
+        const auto row = select(text);
+        EXPECT_THAT((Values{row->read(0), row->read(1), row->read(2)}), ElementsAre(value, 3, "{1}")) << text;
+    }
+    EXPECT_EQ(withSqlLiterals("{1} {2}", Values{Date(2024, 1, 31), true}), "'2024-01-31' 1");
+    EXPECT_THROW(withSqlLiterals("{2}", Values{1}), RuntimeError);
+}
+
+TEST_F(SqlStorage, NamesAGarbledFileAndLeavesItAlone) {
+    const std::string garbled = folder / "garbled.sqlite";
+    const std::string bytes(5000, 'x');
+    replaceFile(garbled, bytes);
+
+    EXPECT_THAT(errorOf([&] { SqlDatabase(garbled, definitions).createTables(definitions); }), HasSubstr(garbled));
+    EXPECT_EQ(readFile(garbled), bytes);
+    EXPECT_THAT(errorOf([&] { SqlDatabase(folder / "none/firma.sqlite", definitions); }), HasSubstr("none/firma"));
+}
+
+}  // namespace
+}  // namespace vostrel
