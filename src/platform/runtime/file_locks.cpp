@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/runtime/error.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/runtime.hpp"
 
@@ -29,6 +30,19 @@ bool setLock(int descriptor, short type, std::int64_t place) {
     range.l_start = place;
     range.l_len = 1;
     return fcntl(descriptor, F_OFD_SETLK, &range) == 0;
+}
+
+bool awaitLock(int descriptor, const std::string& path, short type, std::int64_t place,
+               std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (auto pause = 50us; !setLock(descriptor, type, place); pause = std::min(pause * 2, 2000us)) {
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            failOnFile(path, "cannot be locked");
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
 }
 
 }  // namespace
@@ -65,15 +79,8 @@ LockFile::~LockFile() {
 }
 
 Lock LockFile::lock(std::int64_t place, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (auto pause = 50us; !depths_.contains(place) && !setLock(descriptor_, F_WRLCK, place);
-         pause = std::min(pause * 2, 2000us)) {
-        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
-            failOnFile(path_, "cannot be locked");
-        if (std::chrono::steady_clock::now() >= deadline)
-            return {};
-        std::this_thread::sleep_for(pause);
-    }
+    if (!depths_.contains(place) && !awaitLock(descriptor_, path_, F_WRLCK, place, patience))
+        return {};
     ++depths_[place];
     return {shared_from_this(), place};
 }
@@ -84,6 +91,16 @@ void LockFile::unlock(std::int64_t place) noexcept {
         depths_.erase(held);
         setLock(descriptor_, F_UNLCK, place);
     }
+}
+
+ReadLock::ReadLock(int descriptor, const std::string& path, std::int64_t place, std::chrono::milliseconds patience)
+    : descriptor_(descriptor), place_(place) {
+    if (!awaitLock(descriptor, path, F_RDLCK, place, patience))
+        throw RuntimeError(path + ": is locked by another workstation");
+}
+
+ReadLock::~ReadLock() {
+    setLock(descriptor_, F_UNLCK, place_);
 }
 
 }  // namespace vostrel

@@ -54,4 +54,18 @@ private:
     std::unordered_map<std::int64_t, int> depths_;
 };
 
+/// Keeps everyone, this process too, from taking the Lock on a byte of a file that is open for reading.
+/// Any number of readers hold it at once. It does not nest, and raises an error when it is refused.
+class [[nodiscard]] ReadLock {
+public:
+    ReadLock(int descriptor, const std::string& path, std::int64_t place, std::chrono::milliseconds patience);
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+    ~ReadLock();
+
+private:
+    int descriptor_;
+    std::int64_t place_;
+};
+
 }  // namespace vostrel

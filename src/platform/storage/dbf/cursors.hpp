@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/storage/dbf/table_file.hpp"
+
+namespace vostrel::dbf {
+
+/// Walks the records that are not deleted.
+std::unique_ptr<Cursor> tableCursor(std::shared_ptr<TableFile> file);
+
+/// Walks the records with the given numbers, of which there is one at least.
+std::unique_ptr<Cursor> queryCursor(std::shared_ptr<TableFile> file, std::vector<int> numbers);
+
+}  // namespace vostrel::dbf

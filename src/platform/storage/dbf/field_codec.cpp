@@ -1,0 +1,203 @@
+#include "platform/storage/dbf/field_codec.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+
+#include "platform/runtime/text.hpp"
+
+namespace vostrel::dbf {
+namespace {
+
+/// Some programs fill fields with zero bytes.
+constexpr bool isFiller(char byte) {
+    return byte == ' ' || byte == '\0';
+}
+
+std::string_view withoutTrailingFiller(std::string_view bytes) {
+    while (!bytes.empty() && isFiller(bytes.back()))
+        bytes.remove_suffix(1);
+    return bytes;
+}
+
+std::string_view withoutFiller(std::string_view bytes) {
+    while (!bytes.empty() && isFiller(bytes.front()))
+        bytes.remove_prefix(1);
+    return withoutTrailingFiller(bytes);
+}
+
+/// Digits alone; a blank field is 0.
+std::optional<std::uint32_t> parseUnsigned(std::string_view bytes) {
+    const std::string_view digits = withoutFiller(bytes);
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+    return digits.empty() || (error == std::errc{} && end == digits.end()) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Decimal> parseNumber(std::string_view bytes, int decimals) {
+    const std::string_view digits = withoutFiller(bytes);
+    try {
+        // Some programs leave the point in a number that is blank.
+        const auto number = digits.empty() || digits == "." ? Decimal() : Decimal::parse(digits);
+        return number && number->decimals() != decimals ? number->rounded(decimals) : number;
+    } catch (const RuntimeError&) {  // more digits than a number can have
+        return std::nullopt;
+    }
+}
+
+std::optional<Date> parseDate(std::string_view bytes) {
+    const auto digits = parseUnsigned(bytes);
+    if (!digits)
+        return std::nullopt;
+    const int number = static_cast<int>(*digits);
+    return Date(number / 10'000, number / 100 % 100, number % 100);
+}
+
+std::optional<bool> parseLogical(std::string_view bytes) {
+    const char letter = foldCase(bytes.front());
+    if (letter == 'T' || letter == 'Y')
+        return true;
+    return letter == 'F' || letter == 'N' || letter == '?' || isFiller(letter) ? std::optional(false) : std::nullopt;
+}
+
+/// The length after each part keeps "AB", "C" apart from "A", "BC".
+void addPart(std::string_view bytes, std::string& key) {
+    key += bytes;
+    key += toLittleEndian(bytes.size(), sizeof(std::uint32_t));
+}
+
+void addText(std::string_view bytes, KeyPart part, std::string& key) {
+    if (part.byDigits)
+        addPart(digitsOf(bytes), key);
+    else
+        addPart(withoutTrailingFiller(bytes), key);
+}
+
+void addNumber(const Decimal& number, std::string& key) {
+    addPart(number.normalized().toString(), key);
+}
+
+void addDate(Date date, std::string& key) {
+    addPart(std::to_string(date - Date()), key);
+}
+
+std::string_view logicalLetter(bool logical) {
+    return logical ? "T" : "F";
+}
+
+}  // namespace
+
+FieldCodec::FieldCodec(const Header& header, std::string path)
+    : layout_(header.layout), codePage_(*header.codePage), path_(std::move(path)), offsets_{sizeof liveMark} {
+    for (const Field& field : layout_)
+        offsets_.push_back(offsets_.back() + static_cast<std::size_t>(field.width));
+    if (hasMemos(layout_))
+        memos_.emplace(path_);
+}
+
+template <class T>
+T FieldCodec::readable(std::optional<T> parsed, const Field& field) const {
+    if (!parsed)
+        failAsDamaged(path_, "the field " + field.name + " of a record cannot be read");
+    return *parsed;
+}
+
+Value FieldCodec::read(std::string_view record, std::size_t field) const {
+    const Field& described = layout_[field];
+    const std::string_view bytes = bytesOf(record, field);
+    switch (described.type) {
+        case FieldType::number: return readable(parseNumber(bytes, described.decimals), described);
+        case FieldType::date: return readable(parseDate(bytes), described);
+        case FieldType::logical: return readable(parseLogical(bytes), described);
+        case FieldType::memo: return codePage_.decode(memoAt(bytes, described));
+        case FieldType::text: break;
+    }
+    std::string text = codePage_.decode(bytes);
+    std::fill(text.begin() + std::ssize(withoutTrailingFiller(text)), text.end(), ' ');
+    return text;
+}
+
+void FieldCodec::apply(std::span<const Change> changes, std::string& record) const {
+    std::vector<std::string> encoded;
+    encoded.reserve(changes.size());
+    for (const Change& change : changes)
+        encoded.push_back(encode(change.value, layout_[change.field]));
+
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const std::size_t field = changes[i].field;
+        const Field& described = layout_[field];
+        std::string& bytes = encoded[i];
+        if (described.type == FieldType::memo) {
+            if (bytes == memoAt(bytesOf(record, field), described))
+                continue;
+            bytes = padLeft(bytes.empty() ? "" : std::to_string(memos_->append(bytes)), described.width);
+        }
+        record.replace(offsets_[field], bytes.size(), bytes);
+    }
+}
+
+void FieldCodec::addStoredToKey(std::string_view record, KeyPart part, std::string& key) const {
+    const Field& field = layout_[part.field];
+    const std::string_view bytes = bytesOf(record, part.field);
+    switch (field.type) {
+        case FieldType::text: return addText(bytes, part, key);
+        case FieldType::memo: return addText(memoAt(bytes, field), part, key);
+        case FieldType::number: return addNumber(readable(parseNumber(bytes, field.decimals), field), key);
+        case FieldType::date: return addDate(readable(parseDate(bytes), field), key);
+        case FieldType::logical: return addPart(logicalLetter(readable(parseLogical(bytes), field)), key);
+    }
+}
+
+bool FieldCodec::addValueToKey(const Value& value, KeyPart part, std::string& key) const {
+    const Field& field = layout_[part.field];
+    if (value.isNil())
+        return addValueToKey(field.blank(), part, key);
+    try {
+        switch (field.type) {
+            case FieldType::number: addNumber(value.number(), key); return true;
+            case FieldType::date: addDate(value.date(), key); return true;
+            case FieldType::logical: addPart(logicalLetter(value.logical()), key); return true;
+            case FieldType::text:
+            case FieldType::memo: break;
+        }
+        const auto bytes = part.byDigits ? value.text() : codePage_.encode(withoutTrailingBlanks(value.text()));
+        // A zero byte at the end of a value is no filler.
+        if (!bytes || (!part.byDigits && bytes->ends_with('\0')))
+            return false;
+        addText(*bytes, part, key);
+        return true;
+    } catch (const TypeMismatch& mismatch) {
+        throw RuntimeError("the field " + field.name + " takes " + mismatch.expected());
+    }
+}
+
+std::string_view FieldCodec::bytesOf(std::string_view record, std::size_t field) const {
+    return record.substr(offsets_[field], offsets_[field + 1] - offsets_[field]);
+}
+
+std::string FieldCodec::memoAt(std::string_view bytes, const Field& field) const {
+    const std::uint32_t block = readable(parseUnsigned(bytes), field);
+    return block == 0 ? "" : memos_->read(block);
+}
+
+/// The bytes of a field, as wide as it is; of a memo, its text.
+std::string FieldCodec::encode(const Value& value, const Field& field) const {
+    const Value kept = field.fitted(value);
+    switch (field.type) {
+        case FieldType::number: return padLeft(kept.number().toString(), field.width);
+        case FieldType::date: return kept.date().toDigits();
+        case FieldType::logical: return std::string(logicalLetter(kept.logical()));
+        case FieldType::text:
+        case FieldType::memo: break;
+    }
+    auto bytes = codePage_.encode(kept.text());
+    if (!bytes || (field.type == FieldType::memo && bytes->find(endMark) != std::string::npos))
+        throw RuntimeError(path_ + ": the text for the field " + field.name +
+                           " has a character that the file cannot hold");
+    if (field.type == FieldType::text)
+        bytes->resize(static_cast<std::size_t>(field.width), ' ');
+    return *std::move(bytes);
+}
+
+}  // namespace vostrel::dbf

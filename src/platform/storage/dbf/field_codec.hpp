@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/cursor.hpp"
+#include "platform/storage/dbf/header.hpp"
+#include "platform/storage/dbf/memo_file.hpp"
+
+namespace vostrel::dbf {
+
+/// A field as one part of a key.
+struct KeyPart {
+    std::size_t field;
+    bool byDigits;
+
+    auto operator<=>(const KeyPart&) const = default;
+};
+
+/// Converts between values and the bytes of one table's records.
+/// Bytes that are no value of their field raise an error that names the file.
+class FieldCodec {
+public:
+    /// The header must outlive the codec.
+    FieldCodec(const Header& header, std::string path);
+
+    Value read(std::string_view record, std::size_t field) const;
+
+    /// Puts the changes into a record, and their memos into the memo file; the caller keeps other
+    /// writers out. A value that cannot be stored raises an error before any memo is written.
+    void apply(std::span<const Change> changes, std::string& record) const;
+
+    /// Both add a part to a key, so that equal values give equal keys, however another program has spelt them.
+    void addStoredToKey(std::string_view record, KeyPart part, std::string& key) const;
+    /// False when no record can have the value. One of another type than the field raises an error.
+    bool addValueToKey(const Value& value, KeyPart part, std::string& key) const;
+
+private:
+    std::string_view bytesOf(std::string_view record, std::size_t field) const;
+    std::string memoAt(std::string_view bytes, const Field& field) const;
+    std::string encode(const Value& value, const Field& field) const;
+
+    template <class T>
+    T readable(std::optional<T> parsed, const Field& field) const;
+
+    const Layout& layout_;
+    const CodePage& codePage_;
+    std::string path_;
+    std::vector<std::size_t> offsets_;
+    std::optional<MemoFile> memos_;
+};
+
+}  // namespace vostrel::dbf

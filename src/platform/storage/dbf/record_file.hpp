@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/dbf/binary_file.hpp"
+#include "platform/storage/dbf/header.hpp"
+
+namespace vostrel::dbf {
+
+/// The records of a table's file as bytes, shared with other processes.
+///
+/// The pages that were read are kept until someone else writes to the file. They are copies: a mapping
+/// would show half-written records, and kill the process when another program cuts the file short.
+/// Writers take turns by the lock of the header, and keep readers out with it.
+class RecordFile {
+public:
+    explicit RecordFile(std::string path);
+
+    const std::string& path() const { return reader_.path(); }
+    const Header& header() const { return header_; }
+    int count() const { return count_; }
+    /// Another number whenever a write by someone else has been noticed.
+    std::uint64_t generation() const { return generation_; }
+
+    /// Notices what others have written, given the stamp that the path has now. False when another table is there.
+    bool catchUp(const FileStamp& now);
+    /// The same, but a table that was replaced or removed raises an error.
+    void catchUp();
+
+    /// With its mark; valid until the next call of any other function.
+    std::string_view record(int number);
+    /// Visits every record in order, and keeps none.
+    void scan(const std::function<void(int number, std::string_view record)>& visit);
+
+    /// False when another workstation has held the record all that time.
+    Lock lockRecord(int number, std::chrono::milliseconds patience);
+
+    /// Keeps out all other readers and writers, and catches up. The next three are called under it.
+    Lock beginWrite();
+    std::string storedRecord(int number) const;
+    void overwrite(int number, std::string_view old, std::string_view record);
+    void append(std::string_view record);
+
+private:
+    bool seemsUnchanged(const FileStamp& now);
+    bool reload();
+    void reloadOrFail();
+    [[noreturn]] void failAsReplaced() const;
+    int checkedCount(const Preamble& preamble, std::int64_t fileSize) const;
+    void remember(const FileStamp& stamp);
+    void dropPages();
+    void loadPage(std::size_t page);
+    std::string readRecords(int first, int atMost) const;
+    std::int64_t offsetOf(std::int64_t number) const;
+    void openForWriting();
+    void writePreamble(int count);
+    void keep(int number, std::string_view record);
+
+    BinaryFile reader_;
+    std::optional<BinaryFile> writer_;
+    std::shared_ptr<LockFile> locks_;
+    Header header_;
+    int recordsInPage_;
+
+    Preamble preamble_;
+    FileStamp stamp_;
+    /// When any further write is sure to change the stamp; none once the preamble was checked after that.
+    std::optional<std::chrono::steady_clock::time_point> stampSettles_;
+    int count_ = 0;
+    std::uint64_t generation_ = 0;
+
+    std::vector<std::string> pages_;
+    std::size_t loadedPages_ = 0;
+};
+
+}  // namespace vostrel::dbf

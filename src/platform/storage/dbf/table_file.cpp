@@ -1,0 +1,122 @@
+#include "platform/storage/dbf/table_file.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/runtime/text.hpp"
+
+namespace vostrel::dbf {
+
+TableFile::TableFile(const std::string& path)
+    : records_(path), codec_(records_.header(), path), name_(upper(std::filesystem::path(path).stem().string())) {}
+
+std::vector<int> TableFile::find(std::span<const Condition> conditions) {
+    if (!composeWantedKey(conditions))
+        return {};
+    std::vector<int> numbers = indexBy(wantedParts_).candidates(wantedKey_);
+    std::erase_if(numbers, [&](int number) {
+        const std::string_view record = records_.record(number);
+        return record.front() == deletedMark || keyOf(record, wantedParts_) != wantedKey_;
+    });
+    return numbers;
+}
+
+void TableFile::write(int number, std::span<const Change> changes) {
+    rewrite(number, [&](std::string& record) { codec_.apply(changes, record); });
+}
+
+void TableFile::erase(int number) {
+    rewrite(number, [](std::string& record) { record.front() = deletedMark; });
+}
+
+Lock TableFile::append(std::span<const Change> changes) {
+    const Lock writing = records_.beginWrite();
+    Lock lock = lockForWrite(records_.count() + 1);
+    std::string record(records_.header().recordSize, ' ');
+    codec_.apply(changes, record);
+    records_.append(record);
+    reindex(records_.count(), record);
+    return lock;
+}
+
+/// False when no record can meet the conditions.
+bool TableFile::composeWantedKey(std::span<const Condition> conditions) {
+    wanted_.clear();
+    for (const Condition& condition : conditions) {
+        const auto field = layout().find(condition.field);
+        if (!field)
+            throw RuntimeError("the table " + name_ + " has no field " + std::string(condition.field));
+        wanted_.emplace_back(KeyPart{*field, condition.byDigits}, condition.value);
+    }
+    // One index serves the same fields in any order.
+    std::ranges::sort(wanted_, {}, &decltype(wanted_)::value_type::first);
+
+    wantedParts_.clear();
+    wantedKey_.clear();
+    bool possible = true;
+    for (const auto& [part, value] : wanted_) {
+        wantedParts_.push_back(part);
+        possible = codec_.addValueToKey(*value, part, wantedKey_) && possible;
+    }
+    return possible;
+}
+
+const std::string& TableFile::keyOf(std::string_view record, const KeyParts& parts) {
+    storedKey_.clear();
+    for (const KeyPart part : parts)
+        codec_.addStoredToKey(record, part, storedKey_);
+    return storedKey_;
+}
+
+const KeyIndex& TableFile::indexBy(const KeyParts& parts) {
+    dropStaleIndexes();
+    if (const auto found = indexes_.find(parts); found != indexes_.end())
+        return found->second;
+
+    KeyIndex index(records_.count());
+    records_.scan([&](int number, std::string_view record) {
+        if (record.front() != deletedMark)
+            index.add(number, keyOf(record, parts));
+    });
+    dropStaleIndexes();  // the scan may have noticed a write
+    return indexes_.emplace(parts, std::move(index)).first->second;
+}
+
+void TableFile::dropStaleIndexes() {
+    if (std::exchange(indexedGeneration_, records_.generation()) != records_.generation())
+        indexes_.clear();
+}
+
+void TableFile::reindex(int number, std::string_view record) {
+    dropStaleIndexes();
+    try {
+        for (auto& [parts, index] : indexes_) {
+            index.remove(number);
+            if (record.front() != deletedMark)
+                index.add(number, keyOf(record, parts));
+        }
+    } catch (...) {
+        indexes_.clear();
+        throw;
+    }
+}
+
+Lock TableFile::lockForWrite(int number) {
+    Lock lock = records_.lockRecord(number, writePatience);
+    if (!lock)
+        throw RuntimeError(records_.path() + ": record " + std::to_string(number) +
+                           " is locked by another workstation");
+    return lock;
+}
+
+void TableFile::rewrite(int number, const std::function<void(std::string&)>& edit) {
+    const Lock lock = lockForWrite(number);
+    const Lock writing = records_.beginWrite();
+    const std::string old = records_.storedRecord(number);
+    std::string record = old;
+    edit(record);
+    records_.overwrite(number, old, record);
+    reindex(number, record);
+}
+
+}  // namespace vostrel::dbf

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/storage/dbf/field_codec.hpp"
+#include "platform/storage/dbf/key_index.hpp"
+#include "platform/storage/dbf/record_file.hpp"
+#include "platform/storage/table.hpp"
+
+namespace vostrel::dbf {
+
+/// The values in a table's file, by record number, and the indexes over them. All its cursors share it.
+class TableFile {
+public:
+    explicit TableFile(const std::string& path);
+
+    std::string_view name() const { return name_; }
+    const Layout& layout() const { return records_.header().layout; }
+    RecordFile& records() { return records_; }
+
+    bool isDeleted(int number) { return records_.record(number).front() == deletedMark; }
+    Value read(int number, std::size_t field) { return codec_.read(records_.record(number), field); }
+    /// The numbers of the records that meet all the conditions, ascending.
+    std::vector<int> find(std::span<const Condition> conditions);
+
+    void write(int number, std::span<const Change> changes);
+    void erase(int number);
+    /// The new record is the last one. Answers its lock.
+    Lock append(std::span<const Change> changes);
+
+private:
+    using KeyParts = std::vector<KeyPart>;
+
+    bool composeWantedKey(std::span<const Condition> conditions);
+    const std::string& keyOf(std::string_view record, const KeyParts& parts);
+    const KeyIndex& indexBy(const KeyParts& parts);
+    void dropStaleIndexes();
+    void reindex(int number, std::string_view record);
+    Lock lockForWrite(int number);
+    void rewrite(int number, const std::function<void(std::string& record)>& edit);
+
+    RecordFile records_;
+    FieldCodec codec_;
+    std::string name_;
+    std::map<KeyParts, KeyIndex> indexes_;
+    std::uint64_t indexedGeneration_ = 0;
+
+    // Kept between queries only for their memory.
+    std::vector<std::pair<KeyPart, const Value*>> wanted_;
+    KeyParts wantedParts_;
+    std::string wantedKey_;
+    std::string storedKey_;
+};
+
+}  // namespace vostrel::dbf
