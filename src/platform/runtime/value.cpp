@@ -66,9 +66,6 @@ void Array::add(Value element) const {
     elements().push_back(std::move(element));
 }
 
-Block::Block(std::function<Value(Arguments)> code)
-    : code_(std::make_shared<const std::function<Value(Arguments)>>(std::move(code))) {}
-
 Value Block::call(Arguments arguments) const {
     const auto running = code_;
     return (*running)(arguments);

@@ -54,7 +54,10 @@ private:
 /// A piece of code as a value. Copies share it.
 class Block {
 public:
-    explicit Block(std::function<Value(Arguments)> code);
+    /// A template, so that copying a block never asks whether it makes a std::function while Value is incomplete.
+    template <class Code>
+    requires(!std::same_as<Code, Block>) explicit Block(Code code)
+        : code_(std::make_shared<const std::function<Value(Arguments)>>(std::move(code))) {}
 
     /// The code may destroy this block while it runs.
     Value call(Arguments arguments) const;
