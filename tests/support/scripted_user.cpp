@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/window_layout.hpp"
+
 namespace vostrel {
 namespace {
 
@@ -60,6 +62,7 @@ void ScriptedUser::hostMessage(const std::string& message, Arguments arguments) 
 
 void ScriptedUser::serve(Dialog& window) {
     windows.push_back(window.view());
+    layouts.push_back(layoutOf(dynamic_cast<const OknoModalne&>(window)));
     for (const Step& step : takeNext(visits_))
         std::visit([&](const auto& action) { perform(action, window); }, step);
 }

@@ -7,12 +7,14 @@
 #include <variant>
 #include <vector>
 
-#include "platform/morwal/presenter.hpp"
+#include "platform/tekra/windows/modal_window.hpp"
 
 namespace vostrel {
 
 /// The user of a test, and the presenter for as long as it lives. It does what was queued, then answers no
 /// and closes windows, and keeps all that it was shown. A test fails when something queued is left over.
+///
+/// A modal window is served at once; for the others the test calls `serveShownWindows()`, as a host does.
 class ScriptedUser final : public Presenter {
 public:
     static constexpr Answer yes{true, false};
@@ -27,7 +29,7 @@ public:
 
     /// Queues the answers to the next questions.
     void willAnswer(std::initializer_list<Answer> answers);
-    /// Queues what to do in the next window that is served: `willDo({2, "OK"})`.
+    /// Queues what to do in the next window that is served: `willDo({2, "OK"})`, `willDo({2, &Dialog::select})`.
     void willDo(std::vector<Step> steps);
 
     std::vector<std::string> notices;
@@ -36,11 +38,12 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> checkBoxes;  ///< of the questions that had one
     std::vector<std::string> traces;
-    std::vector<std::string> hostMessages;  ///< "PortalApi:usunDokument"
-    std::vector<Value> hostArguments;       ///< an array for each of the messages
-    std::vector<Dialog::View> windows;      ///< each as it was when it was served
-    std::vector<Activity> activities;       ///< every state of the wait and progress windows
-    bool busy = false;                      ///< whether one of those is up
+    std::vector<std::string> hostMessages;          ///< "PortalApi:usunDokument"
+    std::vector<Value> hostArguments;               ///< an array for each of the messages
+    std::vector<Dialog::View> windows;              ///< each as it was when it was served
+    std::vector<std::vector<std::string>> layouts;  ///< of the same windows, by `layoutOf`
+    std::vector<Activity> activities;               ///< every state of the wait and progress windows
+    bool busy = false;                              ///< whether one of those is up
 
     /// Runs at each state of a wait or progress window, as to press its cancel button.
     std::function<void(const Activity&)> onActivity;

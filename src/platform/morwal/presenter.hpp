@@ -32,7 +32,7 @@ struct Activity {
 class Dialog {
 public:
     struct Item {
-        Value shown;    ///< a text, or the array of a row's cells
+        Value shown;    ///< a text, or an array with the texts of a row's cells
         int depth = 0;  ///< in a tree
 
         bool operator==(const Item&) const = default;
@@ -43,8 +43,10 @@ public:
         std::vector<std::string> labels;
         std::vector<std::string> headings;  ///< of the list's columns
         std::vector<Item> items;
-        int marked = 0;                    ///< counted from 1; 0 when no item is
-        std::vector<std::string> buttons;  ///< those that can be pressed
+        int marked = 0;  ///< counted from 1; 0 when no item is
+        std::vector<std::string> buttons;
+        std::vector<std::string> pictures;  ///< buttons without a caption, called by their icon: "#8"
+        std::vector<std::string> disabled;  ///< those of both that cannot be pressed now
 
         bool operator==(const View&) const = default;
     };
@@ -54,9 +56,11 @@ public:
     virtual bool isOpen() const = 0;
     virtual View view() const = 0;
 
-    /// Each is false when there is no such item or button. Items count from 1; captions ignore letter case.
+    /// Each is false when there is no such item or enabled button. Items count from 1; captions ignore letter case.
     virtual bool mark(int item) = 0;
     virtual bool press(std::string_view caption) = 0;
+    /// As by Enter or a double click on the marked item.
+    virtual void select() = 0;
     /// As by the button in the window's frame.
     virtual void close() = 0;
 };
