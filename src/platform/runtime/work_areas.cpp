@@ -18,6 +18,11 @@ WorkAreas& workAreas() {
     return Runtime::state<WorkAreas>();
 }
 
+/// The oldest first.
+std::vector<AreaState>& openAreas() {
+    return workAreas().open;
+}
+
 const AreaState* findArea(int number) {
     const auto& open = workAreas().open;
     const auto found = std::ranges::find(open, number, &AreaState::number);
@@ -120,8 +125,16 @@ OpenArea::Iterator& OpenArea::Iterator::operator++() {
     return *this;
 }
 
-std::vector<AreaState>& openAreas() {
-    return workAreas().open;
+AreaState* selectedOrNewestArea(const std::function<bool(const AreaState&)>& fits) {
+    AreaState* newest = nullptr;
+    for (AreaState& area : openAreas()) {
+        if (!fits(area))
+            continue;
+        if (area.number == selectedArea())
+            return &area;
+        newest = &area;
+    }
+    return newest;
 }
 
 AreaState& areaOf(const Row& row) {

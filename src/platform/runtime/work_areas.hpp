@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -93,8 +94,8 @@ struct AreaState {
     std::vector<Lock> locks;
 };
 
-/// The open areas, the oldest first.
-std::vector<AreaState>& openAreas();
+/// The selected area if it fits, else the fitting one that was opened last; null when none fits.
+AreaState* selectedOrNewestArea(const std::function<bool(const AreaState&)>& fits);
 /// The area that a row is of; raises an error when it is closed.
 AreaState& areaOf(const Row& row);
 /// Closes an area, frees its locks and selects the area that was selected when it opened.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/morwal/firm_storage.hpp"
+#include "platform/runtime/conversion.hpp"
+#include "platform/runtime/work_areas.hpp"
+
+// The query layer. A text is "FROM KURS WHERE WALUTA={1} AND DATA={2}", where {n} is the n-th value; one that
+// begins "#SELECT" or "!SELECT" goes to the SQL database as it is.
+//
+//     if (const Query kurs = XQL("FROM KURS WHERE WALUTA={1} AND DATA={2}", cWaluta, dData))
+//         return kurs->number("KURS");
+//     for (const Row& pozycja : XQL("FROM SZABLONT WHERE NAZWA_SZ={1}", cNazwa))
+//         ...
+namespace vostrel {
+
+/// The rows that a query found, in a work area that is selected while this lives. False when it found none.
+using Query = OpenArea;
+
+Query openQuery(std::string_view text, std::span<const Value> values);
+
+template <class... Values>
+Query XQL(std::string_view text, const Values&... values) {
+    return openQuery(text, std::array<Value, sizeof...(Values)>{toValue(values)...});
+}
+
+/// Whether a row matches.
+template <class... Values>
+bool XQLEXISTS(std::string_view text, const Values&... values) {
+    return static_cast<bool>(XQL(text, values...));
+}
+
+/// The number that a query beginning "@SELECT COUNT(*)" answers.
+template <class... Values>
+int countRows(std::string_view text, const Values&... values) {
+    return XQL(text, values...)->cursor().read(0).integer();
+}
+
+/// The text with its values written into it, as literals that they cannot break out of.
+template <class... Values>
+std::string XQLPARSE(std::string_view text, const Values&... values) {
+    return withSqlLiterals(text, std::array<Value, sizeof...(Values)>{toValue(values)...});
+}
+
+/// False for a query on per-year files that names no year, and so reaches only the current one.
+bool XQLISKNOWN(std::string_view text);
+
+}  // namespace vostrel

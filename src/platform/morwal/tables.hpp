@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/morwal/firm_storage.hpp"
+#include "platform/runtime/work_areas.hpp"
+
+// Opening tables, and locking, adding and deleting their records.
+namespace vostrel {
+
+/// A table in a work area that is selected while this lives. False when the table is not there.
+using OpenTable = OpenArea;
+
+/// Opens a table on its first record, by its path or its bare name; a per-year name means the current year's.
+OpenTable OTWORZZBIOR(std::string_view nameOrPath);
+
+/// Goes to a record by its number, or to the end when there is none.
+void XQLDBGOTO(const Row& row, int recordNumber);
+
+/// Locks the record; false when another workstation still holds it after about a second.
+Lock RECLOCK(const Row& row);
+/// Locks the record; raises an error when another workstation still holds it after 30 seconds.
+Lock FORCERECLOCK(const Row& row);
+
+/// Appends a record with these values, whole or not at all, and goes to it. Answers its lock.
+Lock RECAPPEND(const Row& row, const std::vector<FieldValue>& values = {});
+
+/// Appends to the target the values of the source's fields of the same name, but for those left out.
+Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::string>& leftOut = {});
+
+/// Deletes the record, whose fields stay readable until its area moves on.
+void USUNREKORD(const Row& row);
+
+/// Leaves a record locked for the host, until it calls `RECUNLOCK` or closes the area.
+void keepLocked(const Row& row, Lock lock);
+
+}  // namespace vostrel

@@ -1,0 +1,133 @@
+#include "platform/runtime/text.hpp"
+#include "support/firm.hpp"
+
+namespace vostrel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Queries : public FirmTest {
+protected:
+    static int addEntry(const char* contractor, const char* number, int year = 2024) {
+        return addRow("WPISY", {{"NAZWA_SKR", contractor}, {"NUMER_DOK", number}, {"DATA", Date(year, 3, 1)}}, year);
+    }
+
+    static std::vector<std::string> numbersIn(const Query& query) {
+        std::vector<std::string> numbers;
+        for (const Row& row : query)
+            numbers.push_back(row.trimmed("NUMER_DOK"));
+        return numbers;
+    }
+
+    static constexpr const char* ofContractor = "FROM WPISY WHERE ROK={1} AND NAZWA_SKR={2}";
+};
+ON_BOTH_STORAGES(Queries);
+
+TEST_P(Queries, CompareTextsWithoutTrailingBlanksOnly) {
+    addEntry("Żak", "1");
+    addEntry(" Żak", "2");
+    addEntry("ŻAK", "3");
+    addEntry("Żak", "4");
+    addEntry("Żak", "5", 2023);
+    addEntry("Żakowski", "6");
+
+    EXPECT_THAT(numbersIn(XQL(ofContractor, 2024, "Żak   ")), ElementsAre("1", "4"));
+    EXPECT_THAT(numbersIn(XQL(ofContractor, 2023, "Żak")), ElementsAre("5"));
+    EXPECT_FALSE(XQL(ofContractor, 2019, "Żak"));
+    EXPECT_FALSE(XQL(ofContractor, 2024, "Żak☃"));
+}
+
+TEST_P(Queries, WithoutAYearReachTheCurrentFolderOrTheWholeDatabase) {
+    addEntry("A", "old", 2023);
+    addEntry("A", "new");
+    const char* text = "FROM WPISY WHERE NAZWA_SKR={1}";
+
+    EXPECT_EQ(numbersIn(XQL(text, "A")).size(), onSql() ? 2U : 1U);
+    EXPECT_EQ(call("XQLISKNOWN", text), onSql());
+    EXPECT_EQ(call("XQLISKNOWN", ofContractor), true);
+}
+
+TEST_P(Queries, FindCandidatesByTheirDigits) {
+    addEntry("A", "FV 12/2024");
+    addEntry("A", "13/2024");
+    addEntry("B", "12/2024");
+    EXPECT_THAT(numbersIn(XQL(ofContractor + std::string(" AND NUMER_DOK={3} IMPORTANT_SIGN"), 2024, "A", "12-2024")),
+                ElementsAre("FV 12/2024"));
+}
+
+TEST_P(Queries, SkipAndRepeatNoRowThatChangesUnderWay) {
+    for (const char* number : {"1", "2", "3", "4"})
+        addEntry("A", number);
+
+    std::vector<std::string> seen;
+    for (const Row& row : XQL(ofContractor, 2024, "A")) {
+        if (seen.size() % 2 == 0)
+            USUNREKORD(row);
+        else
+            row.set("NAZWA_SKR", "B");
+        seen.push_back(row.trimmed("NUMER_DOK"));
+        addEntry("A", "later");
+    }
+    EXPECT_THAT(seen, ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(numbersIn(XQL(ofContractor, 2024, "B")), ElementsAre("2", "4"));
+    EXPECT_THAT(numbersIn(XQL(ofContractor, 2024, "A")), ElementsAre("later", "later", "later", "later"));
+}
+
+TEST_P(Queries, NestAndGiveTheCallersAreaBackAlsoAfterAnError) {
+    addEntry("A", "1");
+    const Row caller = standOn("KLIENT", {{"NAZWA_SKR", "A"}});
+    const ExpectAreaKept kept;
+
+    const auto error = errorOf([] {
+        Query outer = XQL(ofContractor, 2024, "A");
+        XQL(ofContractor, 2024, "A")->set("NUMER_DOK", "changed");
+        EXPECT_EQ(currentRow().trimmed("NUMER_DOK"), "changed");
+        outer = XQL("FROM KLIENT");
+        EXPECT_EQ(currentRow(), *outer);
+        outer->text("NIE_MA");
+    });
+    EXPECT_EQ(error, "the table KLIENT has no field NIE_MA");
+}
+
+TEST_P(Queries, AreWalkedByTheHostThroughThePairedFunctions) {
+    const int first = addEntry("A", "1");
+    const int second = addEntry("A", "2");
+    const ExpectAreaKept kept;
+
+    EXPECT_EQ(call("XQL", ofContractor, 2024, "B"), false);
+    ASSERT_EQ(call("XQL", ofContractor, 2024, "A"), true);
+    Array walked;
+    while (call("XQLNEXT") == true)
+        walked.add(call("XQLRECNO"));
+    call("XQLCLOSE");
+
+    EXPECT_EQ(Value(walked), (Array{first, second}));
+    EXPECT_EQ(errorOf([] { call("XQLCLOSE"); }), "no query is open");
+}
+
+TEST_P(Queries, CannotBeChangedByAValueOrATableName) {
+    const char* sly = "x' OR '{1}'='{1}";
+    addEntry("A", "1");
+    addEntry(sly, "2");
+
+    EXPECT_THAT(numbersIn(XQL(ofContractor, 2024, sly)), ElementsAre("2"));
+    EXPECT_THAT(numbersIn(XQL(XQLPARSE("FROM WPISY WHERE NAZWA_SKR={1} AND DATA={2}", sly, Date(2024, 3, 1)))),
+                ElementsAre("2"));
+    for (const char* text : {"FROM ../WPISY", "FROM WPISY; DROP TABLE WPISY", "FROM WPISY WHERE UID={0}",
+                             "FROM WPISY WHERE UID='", "FROM WPISY WHERE UID={1} OR 1=1"})
+        EXPECT_THAT(errorOf([&] { (void)XQL(text, "A"); }), HasSubstr("cannot be read"));
+    EXPECT_EQ(errorOf([] { (void)XQL(ofContractor, 2024); }), "the query on WPISY has no value for NAZWA_SKR");
+}
+
+TEST_P(Queries, GoToTheDatabaseOnlyWhereThereIsOne) {
+    addEntry("A", "1");
+    const auto count = [] { return call("XQL", "@SELECT COUNT(*) FROM WPISY WHERE ROK={1}", 2024); };
+    if (onSql())
+        EXPECT_EQ(count(), 1);
+    else
+        EXPECT_THAT(errorOf(count), HasSubstr("needs an SQL database"));
+}
+
+}  // namespace
+}  // namespace vostrel

@@ -1,0 +1,98 @@
+#include "platform/morwal/dictionary.hpp"
+#include "platform/runtime/files.hpp"
+#include "platform/storage/dbf/dbf_storage.hpp"
+#include "support/firm.hpp"
+
+namespace vostrel {
+namespace {
+
+using ::testing::HasSubstr;
+
+using Tables = FirmTest;
+ON_BOTH_STORAGES(Tables);
+
+TEST_P(Tables, ShowTheYearThatTheirPathOrTheCurrentFolderNames) {
+    addRow("WPISY", {{"NUMER_DOK", "old"}}, 2023);
+    addRow("WPISY", {{"NUMER_DOK", "new"}});
+
+    EXPECT_EQ(OTWORZZBIOR("wpisy")->trimmed("NUMER_DOK"), "new");
+    EXPECT_EQ(OTWORZZBIOR(KatalogKorzenia() + "\\2023\\\\Wpisy.DBF")->trimmed("NUMER_DOK"), "old");
+    {
+        const SwitchedYear switched(2023);
+        KatalogDanych().pop_back();
+        (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "appended"}});
+    }
+    EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}, 2023), (Array{Array{"old"}, Array{"appended"}}));
+    EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK", "ROK"}), Array{Value(Array{"new", 2024})});
+}
+
+TEST_P(Tables, InASnapshotFolderAreAlwaysFiles) {
+    addRow("SRODKI", {{"NR_INWEN", "current"}});
+    makeFolder(KatalogDanych() + "ST-03");
+    createDbfTable(nativePath(KatalogDanych() + "ST-03\\SRODKI.dbf"), XDLTABLE("SRODKI").layout);
+
+    EXPECT_TRUE(OTWORZZBIOR(KatalogDanych() + "ST-03\\SRODKI")->atEnd());
+    EXPECT_FALSE(OTWORZZBIOR(KatalogDanych() + "ST-04\\SRODKI"));
+}
+
+TEST_P(Tables, ThatAreMissingLeaveTheCallersAreaOutOfReach) {
+    dropTable("KURS");
+    standOn("KLIENT", {{"NAZWA_SKR", "A"}});
+    const ExpectAreaKept kept;
+
+    EXPECT_EQ(call("OTWORZZBIOR", "KURS"), -1);
+    EXPECT_EQ(call("OTWORZZBIOR", "NIE_MA"), -1);
+    EXPECT_FALSE(XQL("FROM KURS"));
+    EXPECT_EQ(errorOf([] { USUNREKORD(*OTWORZZBIOR("KURS")); }), "there is no table KURS");
+    EXPECT_THAT(errorOf([] { call("OTWORZZBIOR", "KURS WHERE"); }), HasSubstr("is not a table's name"));
+}
+
+TEST_P(Tables, KeepARecordAsItWasWhenAValueDoesNotFit) {
+    const Row row = standOn("KURS", {{"WALUTA", "EUR"}, {"KURS", 4.25_dec}});
+
+    EXPECT_THAT(errorOf([&] { row.set({{"KURS", 5}, {"WALUTA", std::string(99, 'x')}}); }), HasSubstr("does not fit"));
+    EXPECT_THAT(errorOf([&] { row.set("KURS", 1'000'000'000'000'000'000'000_dec); }), HasSubstr("does not fit"));
+    EXPECT_EQ(errorOf([&] { (void)RECAPPEND(row, {{"DATA", "today"}}); }), "the field DATA takes a date");
+    EXPECT_EQ(rowsOf("KURS", {"WALUTA", "KURS"}), Array{Value(Array{"EUR", 4.25_dec})});
+}
+
+TEST_P(Tables, CopyTheFieldsThatBothHave) {
+    dropFields("DZIENNIK", {"UID"});
+    addRow("DZIENNIK", {{"NUMER_DOK", "first"}});
+    standOn("WPISY", {{"NUMER_DOK", "Ż/1"}, {"UID", "x"}, {"NOTATKI", "left out"}, {"UWAGI", "kept"}});
+    const int source = selectedArea();
+
+    const Value target = call("OTWORZZBIOR", "DZIENNIK");
+    call("COPYRECORD", source, target, NIL, Array{"NOTATKI"}, false);
+    call("RECUNLOCK");
+    call("XQLDELETERECORD", "WPISY");
+    call("ZAMKNIJZBIOR");
+
+    EXPECT_EQ(selectedArea(), source);
+    EXPECT_EQ(rowsOf("DZIENNIK", {"NUMER_DOK", "NOTATKI", "UWAGI"}),
+              (Array{Array{"first", "", ""}, Array{"Ż/1", "", "kept"}}));
+    EXPECT_EQ(rowsOf("WPISY", {}), Array());
+}
+
+TEST_P(Tables, AreBlankAndUnwritablePastTheirEnd) {
+    const Row row = standOn("KURS", {{"KURS", 4}});
+    call("DbSkip");
+
+    EXPECT_EQ(call("Eof"), true);
+    EXPECT_EQ(call("RecNo"), 2);
+    EXPECT_EQ(row.number("KURS"), 0);
+    EXPECT_EQ(errorOf([&] { row.set("KURS", 1); }), "the table KURS is on no record");
+}
+
+TEST_P(Tables, SurviveTheFirmBeingMadeAgain) {
+    addRow("WPISY", {{"NUMER_DOK", "1"}});
+    createFirm(root(), {2024, 2025}, FirmStorage::files);
+    openFirm(root());
+
+    EXPECT_EQ(RokKsiegowy(), 2025);
+    EXPECT_EQ(ISSQL(), onSql());
+    EXPECT_EQ(rowsOf("WPISY", {}, 2024).array().size(), 1U);
+}
+
+}  // namespace
+}  // namespace vostrel
