@@ -2,6 +2,7 @@
 
 #include "library/publishing.hpp"
 #include "parties/bank.hpp"
+#include "parties/derived_accounts.hpp"
 #include "parties/iban.hpp"
 #include "parties/pesel.hpp"
 #include "platform/morwal/xunit.hpp"
@@ -9,6 +10,14 @@
 namespace vostrel {
 
 using XUnit::assertEqual;
+
+namespace {
+
+bool generujePoprawnie(RachunekZNip rachunek, std::string_view cOczekiwany) {
+    return assertEqual(cOczekiwany, rachunek.generuj("1111111111")) && assertEqual("", rachunek.generuj("111111111"));
+}
+
+}  // namespace
 
 VOSTREL_CLASS(PESELXUNIT, "PESELXUnit", c) {
     c.inherits("XUnit");
@@ -41,6 +50,16 @@ VOSTREL_CLASS(BANKXUNIT, "BankXUnit", c) {
                assertEqual("BGK", Bank::nazwa("00113000000000000000000000")) &&
                assertEqual("mBank", Bank::nazwa("PL 00 1140 0000 0000 0000 0000 0000"));
     });
+}
+
+VOSTREL_CLASS(MIKRORACHUNEKXUNIT, "MikroRachunekXUnit", c) {
+    c.inherits("XUnit");
+    c.instanceMethod("generuj", [] { return generujePoprawnie(MikroRachunek, "74101000712222111111111100"); });
+}
+
+VOSTREL_CLASS(NRSXUNIT, "NRSXUnit", c) {
+    c.inherits("XUnit");
+    c.instanceMethod("generuj", [] { return generujePoprawnie(NRS, "31600000020260011111111111"); });
 }
 
 }  // namespace vostrel

@@ -90,7 +90,7 @@ TEST(Bank, IsNamedByTheFourDigitsAfterTheCheckDigits) {
 }
 
 TEST(Identifiers, PassTheirSelfChecks) {
-    for (const char* name : {"PESELXUnit", "IBANXUnit", "BankXUnit"})
+    for (const char* name : {"PESELXUnit", "IBANXUnit", "BankXUnit", "MikroRachunekXUnit", "NRSXUnit"})
         EXPECT_TRUE(passesSelfCheck(name));
 }
 

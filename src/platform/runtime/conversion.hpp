@@ -159,6 +159,12 @@ struct Conversion<std::shared_ptr<T>> {
     }
 };
 
+/// A variable that is an object for good takes a copy of the one assigned to it.
+template <std::derived_from<Object> T>
+struct Conversion<T> {
+    static T from(const Value& value) { return *fromValue<std::shared_ptr<T>>(value.object()); }
+};
+
 /// A code block as a typed callable. NIL is the empty function.
 template <class Result, class... Parameters>
 struct Conversion<std::function<Result(Parameters...)>> {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/morwal/data_folders.hpp"
+#include "platform/runtime/work_areas.hpp"
+
+// What stands for an argument that is left out. Unlike `value_or`, `lubPole` reads the current record only
+// when it has to: a caller that gives the argument need not stand on a row with that field.
+namespace vostrel {
+
+inline std::string lubPole(std::optional<std::string_view> cPodany, std::string_view cPole) {
+    return cPodany ? std::string(*cPodany) : currentRow().text(cPole);
+}
+
+inline int lubPole(std::optional<int> nPodany, std::string_view cPole) {
+    return nPodany ? *nPodany : currentRow().integer(cPole);
+}
+
+inline Decimal lubPole(const std::optional<Decimal>& nPodany, std::string_view cPole) {
+    return nPodany ? *nPodany : currentRow().number(cPole);
+}
+
+inline Date lubPole(std::optional<Date> dPodana, std::string_view cPole) {
+    return dPodana ? *dPodana : currentRow().date(cPole);
+}
+
+inline bool lubPole(std::optional<bool> lPodany, std::string_view cPole) {
+    return lPodany ? *lPodany : currentRow().logical(cPole);
+}
+
+inline int lubRokKsiegowy(std::optional<int> nRok) {
+    return nRok.value_or(RokKsiegowy());
+}
+
+}  // namespace vostrel

@@ -1,0 +1,31 @@
+#include "parties/derived_accounts.hpp"
+
+#include "library/defaults.hpp"
+#include "parties/check_digits.hpp"
+#include "parties/iban.hpp"
+#include "platform/runtime/text.hpp"
+
+namespace vostrel {
+
+std::string RachunekZNip::generuj(std::string_view cNip) const {
+    constexpr int nDlugoscNip = 10;
+    constexpr int nDlugoscRachunku = 26;
+    const std::string cNumer = bezSeparatorow(cNip);
+    if (length(cNumer) != nDlugoscNip)
+        return "";
+    return IBAN::calculateCRC(padRight("00" + std::string(cPrzedNip) + cNumer, nDlugoscRachunku, '0'));
+}
+
+std::string RachunekZNip::pobierz(std::optional<std::string_view> cZapisany,
+                                  std::optional<std::string_view> cNip) const {
+    const std::string cRachunek = lubPole(cZapisany, cPole);
+    return isBlank(cRachunek) ? generuj(lubPole(cNip, "NIP")) : cRachunek;
+}
+
+std::string RachunekZNip::doZapisu(std::optional<std::string_view> cZapisany,
+                                   std::optional<std::string_view> cNip) const {
+    const std::string cRachunek = lubPole(cZapisany, cPole);
+    return cRachunek == generuj(lubPole(cNip, "NIP")) ? "" : cRachunek;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/value.hpp"
+
+namespace vostrel::Pojazd {
+
+/// The name of a kind of vehicle, by default the current record's `RODZAJ`; "Inny" for what is no known code.
+std::string rodzaj(const Value& xRodzaj = {});
+
+}  // namespace vostrel::Pojazd
