@@ -10,7 +10,7 @@ namespace vostrel::dbf {
 /// Walks the records that are not deleted.
 std::unique_ptr<Cursor> tableCursor(std::shared_ptr<TableFile> file);
 
-/// Walks the records with the given numbers, of which there is one at least.
+/// Walks those of them that have the given numbers, which ascend.
 std::unique_ptr<Cursor> queryCursor(std::shared_ptr<TableFile> file, std::vector<int> numbers);
 
 }  // namespace vostrel::dbf

@@ -22,7 +22,11 @@ std::vector<int> TableFile::find(std::span<const Condition> conditions) {
 }
 
 void TableFile::write(int number, std::span<const Change> changes) {
-    rewrite(number, [&](std::string& record) { codec_.apply(changes, record); });
+    rewrite(number, [&](std::string& record) {
+        if (record.front() == deletedMark)
+            failOnRecord(number, "has been deleted");
+        codec_.apply(changes, record);
+    });
 }
 
 void TableFile::erase(int number) {
@@ -104,8 +108,7 @@ void TableFile::reindex(int number, std::string_view record) {
 Lock TableFile::lockForWrite(int number) {
     Lock lock = records_.lockRecord(number, writePatience);
     if (!lock)
-        throw RuntimeError(records_.path() + ": record " + std::to_string(number) +
-                           " is locked by another workstation");
+        failOnRecord(number, "is locked by another workstation");
     return lock;
 }
 
@@ -117,6 +120,10 @@ void TableFile::rewrite(int number, const std::function<void(std::string&)>& edi
     edit(record);
     records_.overwrite(number, old, record);
     reindex(number, record);
+}
+
+void TableFile::failOnRecord(int number, const std::string& problem) const {
+    throw RuntimeError(records_.path() + ": the record " + std::to_string(number) + ' ' + problem);
 }
 
 }  // namespace vostrel::dbf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -42,6 +43,7 @@ private:
     void reindex(int number, std::string_view record);
     Lock lockForWrite(int number);
     void rewrite(int number, const std::function<void(std::string& record)>& edit);
+    [[noreturn]] void failOnRecord(int number, const std::string& problem) const;
 
     RecordFile records_;
     FieldCodec codec_;

@@ -1,0 +1,226 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <list>
+#include <set>
+#include <thread>
+
+#include "dbf_fixture.hpp"
+#include "support/child_process.hpp"
+
+namespace vostrel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using ::testing::AnyOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+using DbfSharing = DbfTest;
+
+bool elsewhere(const std::function<void()>& work) {
+    return ChildProcess(work).succeeds();
+}
+
+/// A record whose fields all tell the same number, so that a torn one shows.
+std::vector<FieldValue> telling(int number) {
+    const std::string text = std::to_string(number);
+    return {{"NAZWA", text}, {"KWOTA", number}, {"OPIS", padRight(text, 700, '.')}};
+}
+
+int toldBy(const Row& row) {
+    const int number = row.integer("KWOTA");
+    EXPECT_EQ(row.trimmed("NAZWA"), telling(number)[0].value.text());
+    EXPECT_EQ(row.value("OPIS"), telling(number)[2].value);
+    return number;
+}
+
+TEST_F(DbfSharing, FourProcessesLoseAndTearNothing) {
+    constexpr int rounds = 150;
+    ASSERT_TRUE(elsewhere([&] { add(telling(0)); }));
+    std::list<ChildProcess> workstations;
+    for (int station = 1; station <= 4; ++station)
+        workstations.emplace_back([&] {
+            for (int round = 1; round <= rounds; ++round) {
+                const int own = station * 1000 + round;
+                const int number = add(telling(own));
+                ASSERT_THAT(found({{"KWOTA", own}}), ElementsAre(number));
+
+                const Row counter = at(1);
+                toldBy(counter);
+                const Lock lock = counter.cursor().lock(30s);
+                counter.set(telling(toldBy(counter) + 1));
+            }
+        });
+    for (ChildProcess& workstation : workstations)
+        EXPECT_TRUE(workstation.succeeds());
+
+    const Row row = open();
+    EXPECT_EQ(toldBy(row), 4 * rounds);
+    std::set<int> added;
+    for (row.cursor().skip(); !row.atEnd(); row.cursor().skip())
+        added.insert(toldBy(row));
+    EXPECT_EQ(added.size(), 4 * rounds);
+    EXPECT_EQ(row.cursor().lastRecord(), 4 * rounds + 1);
+}
+
+TEST_F(DbfSharing, TheNextQuerySeesWhatAnotherProcessWrote) {
+    add({{"KWOTA", 0}});
+    const Row walker = open();
+    for (int amount = 1; amount <= 20; ++amount) {
+        if (amount % 10 == 0)
+            std::this_thread::sleep_for(60ms);  // then the file's time alone is trusted
+        ASSERT_THAT(found({{"KWOTA", amount - 1}}), ElementsAre(1));
+        ASSERT_TRUE(elsewhere([&] { at(1).set("KWOTA", amount); }));
+    }
+    ASSERT_TRUE(elsewhere([&] { add({{"KWOTA", 20}}); }));
+    walker.cursor().skip();
+    EXPECT_EQ(walker.integer("KWOTA"), 20);
+    EXPECT_THAT(found({{"KWOTA", 20}}), ElementsAre(1, 2));
+}
+
+TEST_F(DbfSharing, AWritePutsBackNothingStale) {
+    const Row row = at(add({{"NAZWA", "a"}, {"KWOTA", 1}}));
+    ASSERT_TRUE(elsewhere([&] { at(1).set("KWOTA", 2); }));
+    row.set({{"NAZWA", "b"}, {"VAT", true}});
+    EXPECT_THAT(found({{"NAZWA", "b"}, {"KWOTA", 2}}), ElementsAre(1));
+
+    ASSERT_TRUE(elsewhere([&] { at(1).cursor().erase(); }));
+    EXPECT_EQ(errorOf([&] { row.set("KWOTA", 3); }), path + ": the record 1 has been deleted");
+    EXPECT_TRUE(open().atEnd());
+}
+
+TEST_F(DbfSharing, ALockHoldsOneRecordAndDiesWithItsOwner) {
+    ChildProcess owner([&] {
+        add({});
+        const Lock lock = open().cursor().append({});
+        raise(SIGSTOP);
+    });
+    owner.awaitStop();
+    EXPECT_TRUE(at(1).cursor().lock(0ms));
+    EXPECT_FALSE(at(2).cursor().lock(10ms));
+    EXPECT_EQ(add({}), 3);
+    owner.kill();
+    EXPECT_TRUE(at(2).cursor().lock(0ms));
+}
+
+TEST_F(DbfSharing, AProcessKilledAtAnyStepLeavesWholeRecords) {
+    ASSERT_TRUE(elsewhere([&] { add(telling(1)); }));
+    const std::string table = *readFile(path);
+    const std::string memos = *readFile(memoPath);
+    const auto work = [&] {
+        at(1).set(telling(2));
+        add(telling(3));
+    };
+    const auto told = [&] {
+        std::vector<int> numbers;
+        for (const Row row = open(); !row.atEnd(); row.cursor().skip())
+            numbers.push_back(toldBy(row));
+        return numbers;
+    };
+
+    for (int step = 1; ChildProcess::killedAtStep(step, work); ++step) {
+        ASSERT_TRUE(elsewhere([&] {
+            std::vector<int> numbers = told();
+            EXPECT_THAT(numbers, AnyOf(ElementsAre(1), ElementsAre(2), ElementsAre(2, 3)));
+            EXPECT_TRUE(at(1).cursor().lock(0ms));
+            add(telling(4));
+            numbers.push_back(4);
+            EXPECT_EQ(told(), numbers);
+        })) << "step " << step;
+        std::ofstream(path, std::ios::binary) << table;
+        std::ofstream(memoPath, std::ios::binary) << memos;
+    }
+    EXPECT_THAT(told(), ElementsAre(2, 3));
+}
+
+TEST_F(DbfSharing, AFileThatAnotherProgramChangesIsReadAnew) {
+    add({{"NAZWA", "a"}});
+    const std::string backup = *readFile(path);
+    ASSERT_THAT(found({{"NAZWA", "a"}}), ElementsAre(1));
+
+    std::this_thread::sleep_for(20ms);  // another program does not count its writes
+    patch(path, offsetOf(1, "NAZWA"), "b");
+    EXPECT_THAT(found({{"NAZWA", "b"}}), ElementsAre(1));
+
+    const Row ofReplaced = at(1);
+    replaceFile(path, backup);
+    EXPECT_THAT(errorOf([&] { ofReplaced.set("KWOTA", 1); }), HasSubstr("was replaced or removed"));
+    EXPECT_THAT(found({{"NAZWA", "a"}}), ElementsAre(1));
+
+    const Row ofOverwritten = at(1);
+    createDbfTable(folder / "INNA.dbf", Layout({{"INNE", FieldType::text, 300}}));
+    std::ofstream(path, std::ios::binary) << *readFile(folder / "INNA.dbf");
+    EXPECT_THAT(errorOf([&] { ofOverwritten.set("KWOTA", 1); }), HasSubstr("was replaced or removed"));
+    EXPECT_EQ(at(add({})).text("INNE"), std::string(300, ' '));
+
+    removeFile(path);
+    EXPECT_EQ(findDbfTable(path), nullptr);
+}
+
+TEST_F(DbfSharing, AFileCutShortUnderACursorIsAnError) {
+    for (int count = 0; count < 1000; ++count)
+        add({});
+    const Row row = open();
+    fs::resize_file(path, headerSize);
+    const auto walk = [&] {
+        for (; !row.atEnd(); row.cursor().skip())
+            row.value("NAZWA");
+    };
+    EXPECT_THAT(errorOf(walk), StartsWith(path + ": is damaged"));
+    EXPECT_THAT(errorOf([&] { row.set("KWOTA", 1); }), StartsWith(path + ": is damaged"));
+    EXPECT_EQ(fs::file_size(path), headerSize);
+}
+
+TEST_F(DbfSharing, TwoPathsToAFileShowEachOthersWritesAtOnce) {
+    const Row row = at(add({{"KWOTA", 1}}));
+    Row(findDbfTable(folder / "./proba.DBF")->open()).set("KWOTA", 2);
+    EXPECT_EQ(row.integer("KWOTA"), 2);
+}
+
+TEST_F(DbfSharing, AFullDiskLeavesTheTableAsItWas) {
+    add(telling(1));
+    const auto refused = [&](std::size_t room, const std::string& file, const std::function<void()>& write) {
+        const std::string before = bothFiles();
+        EXPECT_TRUE(elsewhere([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            EXPECT_THAT(errorOf(write), StartsWith(file + ": cannot be written"));
+            EXPECT_EQ(toldBy(at(1)), 1);
+            EXPECT_THAT(found({{"KWOTA", 2}}), IsEmpty());
+        }));
+        EXPECT_EQ(bothFiles().substr(headerSize), before.substr(headerSize));
+    };
+    refused(fs::file_size(path) + 10, path, [&] { add({{"KWOTA", 2}}); });
+    refused(fs::file_size(memoPath) + 10, memoPath, [&] { at(1).set(telling(2)); });
+    refused(offsetOf(1, "KWOTA"), path, [&] { at(1).set({{"NAZWA", "2"}, {"KWOTA", 2}}); });
+    EXPECT_EQ(toldBy(at(add(telling(2)))), 2);
+}
+
+TEST_F(DbfSharing, WhatIsReadOnlyIsStillRead) {
+    ASSERT_TRUE(elsewhere([&] { add(telling(1)); }));
+    const std::string before = bothFiles();
+    for (const auto& [folderMode, fileMode] : {std::pair{0555, 0666}, {0777, 0444}}) {
+        fs::permissions(folder.path(), static_cast<fs::perms>(folderMode));
+        fs::permissions(path, static_cast<fs::perms>(fileMode));
+        fs::permissions(memoPath, static_cast<fs::perms>(fileMode));
+        EXPECT_TRUE(elsewhere([&] {
+            constexpr uid_t nobody = 65534;
+            ASSERT_TRUE(geteuid() != 0 || setuid(nobody) == 0);
+            EXPECT_THAT(found({{"KWOTA", 1}}), ElementsAre(1));
+            EXPECT_THAT(errorOf([&] { at(1).set(telling(2)); }), StartsWith(path + ": cannot be opened for writing"));
+            EXPECT_THAT(errorOf([&] { add({}); }), StartsWith(path + ": cannot be opened for writing"));
+            EXPECT_EQ(toldBy(at(1)), 1);
+        }));
+    }
+    EXPECT_EQ(bothFiles(), before);
+}
+
+}  // namespace
+}  // namespace vostrel

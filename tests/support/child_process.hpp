@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+namespace vostrel {
+
+/// Another workstation: a forked process that does some work and ends. It is killed at the end of the scope.
+///
+/// A child shares the locks of the files that are open at the fork, so to contend for a table's locks it is
+/// started before the table is opened.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::function<void()>& work);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess() { kill(); }
+
+    /// Waits for the end. False when the work raised an error or failed an expectation.
+    [[nodiscard]] bool succeeds();
+    /// Waits until the work has stopped itself with `raise(SIGSTOP)`.
+    void awaitStop() const;
+    void kill();
+
+    /// Does the work in a child that is killed as it enters or leaves a system call for the n-th time.
+    /// False when the work ended before that.
+    static bool killedAtStep(int step, const std::function<void()>& work);
+
+private:
+    int id_;
+};
+
+}  // namespace vostrel
