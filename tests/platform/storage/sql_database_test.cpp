@@ -1,10 +1,15 @@
 #include "platform/storage/sql/sql_database.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <deque>
 #include <filesystem>
 
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/row.hpp"
 #include "platform/storage/sql/connection.hpp"
+#include "support/child_process.hpp"
 #include "support/messages.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -207,6 +212,14 @@ TEST_F(SqlStorage, LetsNoValueBreakOutOfItsLiteral) {
     EXPECT_THROW(withSqlLiterals("{2}", Values{1}), RuntimeError);
 }
 
+TEST_F(SqlStorage, PrefersAKeysIndexToTheYears) {
+    sql::Statement plan(std::make_shared<sql::Connection>(path),
+                        "EXPLAIN QUERY PLAN SELECT * FROM POZYCJE WHERE ROK=2024 AND SYMBOL='PZ'");
+    constexpr int detail = 3;
+    ASSERT_TRUE(plan.next());
+    EXPECT_THAT(std::string(plan.cell(detail).bytes), HasSubstr("(SYMBOL=?)"));
+}
+
 TEST_F(SqlStorage, NamesAGarbledFileAndLeavesItAlone) {
     const std::string garbled = folder / "garbled.sqlite";
     const std::string bytes(5000, 'x');
@@ -215,6 +228,82 @@ TEST_F(SqlStorage, NamesAGarbledFileAndLeavesItAlone) {
     EXPECT_THAT(errorOf([&] { SqlDatabase(garbled, definitions).createTables(definitions); }), HasSubstr(garbled));
     EXPECT_EQ(readFile(garbled), bytes);
     EXPECT_THAT(errorOf([&] { SqlDatabase(folder / "none/firma.sqlite", definitions); }), HasSubstr("none/firma"));
+}
+
+/// A connection must not cross a fork, so none is open while a child starts.
+class SqlWorkstations : public ::testing::Test {
+protected:
+    SqlWorkstations() {
+        SqlDatabase(path, definitions).createTables(definitions);
+        EXPECT_TRUE(append(open(), {{"SYMBOL", "SUMA"}}));
+    }
+
+    std::shared_ptr<Table> table() const { return SqlDatabase(path, definitions).table(definitions[0], 2024); }
+    Row open() const { return Row(table()->open()); }
+
+    TemporaryFolder folder;
+    std::string path = folder / "firma.sqlite";
+};
+
+TEST_F(SqlWorkstations, LoseNothingWhenFourWriteAtOnce) {
+    constexpr int stations = 4;
+    constexpr int rounds = 100;
+    std::deque<ChildProcess> children;
+    for (int station = 0; station < stations; ++station) {
+        children.emplace_back([&] {
+            const Row row = open();
+            for (int round = 0; round < rounds; ++round) {
+                EXPECT_TRUE(append(row, {{"SYMBOL", "PZ"}}));
+                row.cursor().goTop();
+                const Lock held = row.cursor().lock(writePatience);
+                row.set("KWOTA", row.number("KWOTA") + 1);
+            }
+        });
+    }
+    for (ChildProcess& child : children)
+        EXPECT_TRUE(child.succeeds());
+
+    EXPECT_EQ(open().number("KWOTA"), stations * rounds);
+    EXPECT_EQ(column(table()->open(), "ID").size(), stations * rounds + 1);
+}
+
+TEST_F(SqlWorkstations, LeaveTheirWritesButNotTheirLocksWhenKilled) {
+    ChildProcess child([&] {
+        const Row row = open();
+        const Lock held = append(row, {{"SYMBOL", "PZ"}});
+        row.set("KWOTA", 7);
+        raise(SIGSTOP);
+    });
+    child.awaitStop();
+    {
+        const Row row = open();
+        EXPECT_TRUE(row.cursor().lock(0ms));
+        row.cursor().skip();
+        EXPECT_FALSE(row.cursor().lock(1ms));
+    }
+    child.kill();
+
+    const Row row = open();
+    row.cursor().skip();
+    EXPECT_TRUE(row.cursor().lock(0ms));
+    EXPECT_EQ(row.number("KWOTA"), 7);
+}
+
+TEST_F(SqlWorkstations, NameTheFileAndKeepItsRowsWhenTheDiskIsFull) {
+    constexpr rlimit space{100'000, 100'000};
+    const std::string tooLong(2 * space.rlim_max, 'x');
+    ChildProcess child([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &space);
+        const Row row = open();
+        EXPECT_THAT(errorOf([&] { (void)append(row, {{"UWAGI", tooLong}}); }), HasSubstr(path));
+        EXPECT_THAT(errorOf([&] { row.set("UWAGI", tooLong); }), HasSubstr(path));
+        row.set("KWOTA", 7);
+    });
+    EXPECT_TRUE(child.succeeds());
+
+    EXPECT_THAT(column(table()->open(), "UWAGI"), ElementsAre(""));
+    EXPECT_EQ(open().number("KWOTA"), 7);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/storage/sql/indexes.hpp"
+
 namespace vostrel::sql {
 
 Catalog::Catalog(const std::string& path, std::span<const TableDefinition> definitions)
@@ -15,9 +17,14 @@ void Catalog::createTables(std::span<const TableDefinition> tables) {
     // The file remembers the mode. Readers and a writer then never wait for each other.
     connection_->execute("PRAGMA journal_mode=WAL");
     Transaction transaction(*connection_);
-    for (const TableDefinition& definition : tables)
-        if (readColumns(connection_, definition).layout.size() == 0)
+    loadEstimates(*connection_);
+    for (const TableDefinition& definition : tables) {
+        if (readColumns(connection_, definition).layout.size() == 0) {
             createTable(*connection_, definition);
+            createIndexes(*connection_, definition);
+        }
+    }
+    loadEstimates(*connection_);
     transaction.commit();
 }
 

@@ -1,8 +1,5 @@
 #include "platform/storage/sql/schema.hpp"
 
-#include <algorithm>
-#include <set>
-
 #include "platform/runtime/text.hpp"
 
 namespace vostrel::sql {
@@ -31,24 +28,6 @@ std::vector<std::string> columnDeclarations(const TableDefinition& definition) {
     return columns;
 }
 
-/// The year comes last in a key's index, which so serves queries with a year and without one.
-std::set<std::vector<std::string>> indexedColumns(const TableDefinition& definition) {
-    std::set<std::vector<std::string>> indexes;
-    if (definition.perYear())
-        indexes.insert({std::string(yearColumn)});
-    for (const Key& key : definition.keys) {
-        std::vector<std::string> columns = key.fields;
-        columns.insert(columns.end(), key.sortedBy.begin(), key.sortedBy.end());
-        std::erase_if(columns, [&](const std::string& name) { return !definedField(definition, name); });
-        if (columns.empty() || sameName(columns.front(), idColumn))
-            continue;
-        if (definition.perYear())
-            columns.emplace_back(yearColumn);
-        indexes.insert(columns);
-    }
-    return indexes;
-}
-
 bool declaresText(std::string_view declaredType) {
     const std::string type = upper(declaredType);
     return occursIn("TEXT", type) || occursIn("CHAR", type) || occursIn("CLOB", type);
@@ -57,13 +36,7 @@ bool declaresText(std::string_view declaredType) {
 }  // namespace
 
 void createTable(Connection& connection, const TableDefinition& definition) {
-    const std::string table = bracketed(definition.name);
-    connection.execute("CREATE TABLE " + table + " (" + join(columnDeclarations(definition), ", ") + ")");
-    for (std::vector<std::string> columns : indexedColumns(definition)) {
-        const std::string index = bracketed(definition.name + "__" + join(columns, "__"));
-        std::ranges::transform(columns, columns.begin(), bracketed);
-        connection.execute("CREATE INDEX " + index + " ON " + table + " (" + join(columns, ", ") + ")");
-    }
+    connection.execute("CREATE TABLE " + bracketed(definition.name) + " (" + join(columnDeclarations(definition), ", ") + ")");
 }
 
 Columns readColumns(const std::shared_ptr<Connection>& connection, const TableDefinition& definition) {

@@ -20,7 +20,6 @@ struct Columns {
     std::vector<std::size_t> withoutDefault;
 };
 
-/// Makes a table and its indexes.
 void createTable(Connection& connection, const TableDefinition& definition);
 
 Columns readColumns(const std::shared_ptr<Connection>& connection, const TableDefinition& definition);

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/text.hpp"
 #include "platform/storage/conditions.hpp"
-#include "platform/storage/sql/schema.hpp"
 
 namespace vostrel::sql {
 
@@ -43,10 +42,7 @@ std::string WhereClause::Term::text() const {
     // The collation is named for the sake of a column that another program has added without it.
     const bool isText = field->type == FieldType::text || field->type == FieldType::memo;
     const std::string equality = column + (isText ? "=? COLLATE RTRIM" : "=?");
-    if (test == Test::equalOrNull)
-        return '(' + equality + " OR " + column + " IS NULL)";
-    // Without statistics SQLite would take the year's index to be as good as a key's.
-    return sameName(field->name, yearColumn) ? "likelihood(" + equality + ", 0.05)" : equality;
+    return test == Test::equalOrNull ? '(' + equality + " OR " + column + " IS NULL)" : equality;
 }
 
 }  // namespace vostrel::sql
