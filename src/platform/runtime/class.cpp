@@ -67,6 +67,15 @@ std::vector<std::string> Class::memberNames() const {
     return names;
 }
 
+std::vector<std::string> Class::instanceVariableNames() const {
+    std::vector<std::string> names;
+    for (const auto& [key, member] : instanceMembers_)
+        if (member.assign)
+            names.push_back(member.name);
+    std::ranges::sort(names);
+    return names;
+}
+
 const Member* Class::find(const Object& receiver, std::string_view name) const {
     if (&receiver != this)
         if (const auto found = instanceMembers_.find(name); found != instanceMembers_.end())

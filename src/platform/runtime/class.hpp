@@ -27,6 +27,8 @@ public:
 
     /// The names of what the class object and its instances answer, sorted.
     std::vector<std::string> memberNames() const;
+    /// The names of what can be assigned on an instance alone, sorted.
+    std::vector<std::string> instanceVariableNames() const;
 
     /// The class's struct of variables, made on first use.
     template <class Variables>

@@ -55,6 +55,17 @@ bool isFolder(std::string_view path) {
     return fs::is_directory(nativePath(path), unreadable);
 }
 
+std::optional<FileStatus> fileStatus(std::string_view path) {
+    using namespace std::chrono;
+    const auto found = findPath(path);
+    struct stat status {};
+    if (!found || stat(found->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileStatus{
+        static_cast<std::uint64_t>(status.st_size),
+        sys_seconds(seconds(status.st_mtim.tv_sec)) + floor<milliseconds>(nanoseconds(status.st_mtim.tv_nsec))};
+}
+
 std::vector<std::string> listFolder(std::string_view path) {
     std::vector<std::string> names;
     std::error_code error;

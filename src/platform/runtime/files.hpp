@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,14 @@ std::optional<std::string> findPath(std::string_view path);
 /// Whether a file or a folder is there.
 bool pathExists(std::string_view path);
 bool isFolder(std::string_view path);
+
+struct FileStatus {
+    std::uint64_t bytes;
+    std::chrono::sys_time<std::chrono::milliseconds> changed;
+};
+
+/// None unless an ordinary file is there: no folder, pipe or device.
+std::optional<FileStatus> fileStatus(std::string_view path);
 
 /// The names of the files and folders in a folder, sorted; none when there is no such folder.
 std::vector<std::string> listFolder(std::string_view path);
