@@ -23,7 +23,7 @@ constexpr int przejsciowaB = 83;
 constexpr int przejsciowaD = 84;
 
 /// Every key that a period can hold, in the order of the slots of a per-rate table.
-constexpr std::array wszystkie{
+inline constexpr std::array wszystkie{
     A, B, C, D, zerowa, zwolniona, niePodlega, przejsciowaA, przejsciowaC, przejsciowaB, przejsciowaD};
 
 }  // namespace vostrel::KluczStawki

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/morwal/tables.hpp"
+
+namespace vostrel {
+
+/// What a finder answers for each row; the host sees {table, record number}.
+struct ZnalezionyWiersz {
+    std::string cTabela;
+    int nRekord = 0;
+
+    static constexpr std::tuple asArray{&ZnalezionyWiersz::cTabela, &ZnalezionyWiersz::nRekord};
+
+    bool operator==(const ZnalezionyWiersz&) const = default;
+
+    /// The table, opened by its name and standing on the record. Raises an error when it is not there.
+    OpenTable otworz() const;
+
+    /// Opens the application's list window of that class, and moves the oldest such window to the record.
+    /// The selected work area stays.
+    void pokazW(std::string_view cKlasaOkna) const;
+};
+
+}  // namespace vostrel
