@@ -12,6 +12,12 @@ std::vector<Ratio>& declaredRatios() {
     return ratios;
 }
 
+std::string nameOf(const benchmark::BenchmarkReporter::Run& run) {
+    benchmark::BenchmarkName name = run.run_name;
+    name.iterations.clear();
+    return name.str();
+}
+
 void print(std::ostream& out, const Ratio& ratio, double measured) {
     const auto [kind, limit] = ratio.goal;
     const bool isFloor = kind == Goal::Kind::atLeast;
@@ -34,7 +40,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
         if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-            seconds_[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            seconds_[nameOf(run)] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
 void RatioReporter::Finalize() {

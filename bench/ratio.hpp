@@ -25,7 +25,7 @@ constexpr Goal atMost(double limit) {
 }
 
 /// The time of an iteration of one benchmark over that of another, printed after a run that had both.
-/// Declared beside them, with their names as the run prints them:
+/// Declared beside them, with their names as the run prints them, less any "/iterations:":
 ///
 ///     const Ratio growth("lookup, large table / small", "lookup/100000", "lookup/1000", atMost(1.5));
 struct Ratio {

@@ -174,7 +174,7 @@ TEST_F(DbfFormat, AKeyMatchesWholeValuesOnly) {
     for (const FieldValue& other : std::vector<FieldValue>{
              {"NAZWA", "12-2024"}, {"NAZWA", "FV 12/2024\0"s}, {"NAZWA", "€"}, {"KWOTA", 10.001_dec}})
         EXPECT_THAT(found({other}), IsEmpty()) << other.value;
-    EXPECT_EQ(errorOf([&] { found({{"NAZWA", "€"}, {"KWOTA", "10"}}); }), "the field KWOTA takes a number");
+    EXPECT_EQ(errorOf([&] { found({{"NAZWA", "€"}, {"KWOTA", "10"}}); }), "the field KWOTA of the table PROBA is compared with a text, not a number");
     EXPECT_EQ(errorOf([&] { found({{"BRAK", 1}}); }), "the table PROBA has no field BRAK");
 }
 

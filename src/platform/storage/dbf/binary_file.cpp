@@ -132,8 +132,8 @@ void failAsDamaged(const std::string& path, const std::string& problem) {
 
 std::uint32_t fromLittleEndian(std::string_view bytes) {
     std::uint32_t number = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-        number = number << 8U | static_cast<unsigned char>(*byte);
+    for (; !bytes.empty(); bytes.remove_suffix(1))
+        number = number << 8U | static_cast<unsigned char>(bytes.back());
     return number;
 }
 

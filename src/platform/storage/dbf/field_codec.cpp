@@ -153,23 +153,19 @@ bool FieldCodec::addValueToKey(const Value& value, KeyPart part, std::string& ke
     const Field& field = layout_[part.field];
     if (value.isNil())
         return addValueToKey(field.blank(), part, key);
-    try {
-        switch (field.type) {
-            case FieldType::number: addNumber(value.number(), key); return true;
-            case FieldType::date: addDate(value.date(), key); return true;
-            case FieldType::logical: addPart(logicalLetter(value.logical()), key); return true;
-            case FieldType::text:
-            case FieldType::memo: break;
-        }
-        const auto bytes = part.byDigits ? value.text() : codePage_.encode(withoutTrailingBlanks(value.text()));
-        // A zero byte at the end of a value is no filler.
-        if (!bytes || (!part.byDigits && bytes->ends_with('\0')))
-            return false;
-        addText(*bytes, part, key);
-        return true;
-    } catch (const TypeMismatch& mismatch) {
-        throw RuntimeError("the field " + field.name + " takes " + mismatch.expected());
+    switch (field.type) {
+        case FieldType::number: addNumber(value.number(), key); return true;
+        case FieldType::date: addDate(value.date(), key); return true;
+        case FieldType::logical: addPart(logicalLetter(value.logical()), key); return true;
+        case FieldType::text:
+        case FieldType::memo: break;
     }
+    const auto bytes = part.byDigits ? value.text() : codePage_.encode(withoutTrailingBlanks(value.text()));
+    // A zero byte at the end of a value is no filler.
+    if (!bytes || (!part.byDigits && bytes->ends_with('\0')))
+        return false;
+    addText(*bytes, part, key);
+    return true;
 }
 
 std::string_view FieldCodec::bytesOf(std::string_view record, std::size_t field) const {

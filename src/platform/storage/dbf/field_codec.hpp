@@ -36,7 +36,7 @@ public:
 
     /// Both add a part to a key, so that equal values give equal keys, however another program has spelt them.
     void addStoredToKey(std::string_view record, KeyPart part, std::string& key) const;
-    /// False when no record can have the value. One of another type than the field raises an error.
+    /// False when no record can have the value.
     bool addValueToKey(const Value& value, KeyPart part, std::string& key) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/runtime/text.hpp"
+#include "platform/storage/conditions.hpp"
 
 namespace vostrel::dbf {
 
@@ -46,12 +47,8 @@ Lock TableFile::append(std::span<const Change> changes) {
 /// False when no record can meet the conditions.
 bool TableFile::composeWantedKey(std::span<const Condition> conditions) {
     wanted_.clear();
-    for (const Condition& condition : conditions) {
-        const auto field = layout().find(condition.field);
-        if (!field)
-            throw RuntimeError("the table " + name_ + " has no field " + std::string(condition.field));
-        wanted_.emplace_back(KeyPart{*field, condition.byDigits}, condition.value);
-    }
+    for (const Condition& condition : conditions)
+        wanted_.emplace_back(KeyPart{checkedField(name_, layout(), condition), condition.byDigits}, condition.value);
     // One index serves the same fields in any order.
     std::ranges::sort(wanted_, {}, &decltype(wanted_)::value_type::first);
 

@@ -1,0 +1,119 @@
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <random>
+
+#include "bench_firm.hpp"
+#include "platform/morwal/queries.hpp"
+#include "ratio.hpp"
+
+namespace vostrel::bench {
+namespace {
+
+constexpr int few = 1000;
+constexpr int many = 100'000;
+constexpr int year = 2024;
+
+struct EntryKey {
+    std::string contractor;
+    std::string document;
+    Date date;
+};
+
+EntryKey keyOf(int number) {
+    return {"KONTRAHENT " + std::to_string(number % 500), "FV " + std::to_string(number) + "/2024",
+            Date(year, 1, 1) + number % 365};
+}
+
+/// A firm with as many entries as the benchmark's argument says, which are looked up all in turn, in random order.
+class Entries {
+public:
+    Entries(FirmStorage storage, const benchmark::State& state) : firm_(storage) {
+        firm_.fill("WPISY", static_cast<int>(state.range(0)), [&](int number) {
+            const EntryKey& key = keys_.emplace_back(keyOf(number));
+            return BenchFirm::Fields{
+                {"NAZWA_SKR", key.contractor}, {"NUMER_DOK", key.document}, {"DATA", key.date}, {"BRUTTO", 123.45_dec}};
+        });
+        std::ranges::shuffle(keys_, std::mt19937());
+    }
+
+    const BenchFirm& firm() const { return firm_; }
+
+    /// One round goes untimed, to build the index and warm the caches.
+    void measure(benchmark::State& state, const std::function<void(const EntryKey&)>& lookup) const {
+        std::ranges::for_each(keys_, lookup);
+        std::size_t next = 0;
+        for (auto _ : state)
+            lookup(keys_[next++ % keys_.size()]);
+    }
+
+private:
+    BenchFirm firm_;
+    std::vector<EntryKey> keys_;
+};
+
+Query findEntry(const EntryKey& key) {
+    return XQL("FROM WPISY WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA={4}", year, key.contractor,
+               key.document, key.date);
+}
+
+void lookup(benchmark::State& state, FirmStorage storage) {
+    Entries(storage, state).measure(state, [](const EntryKey& key) {
+        benchmark::DoNotOptimize(findEntry(key)->number("BRUTTO"));
+    });
+}
+
+void lookupAndWrite(benchmark::State& state, FirmStorage storage) {
+    Entries(storage, state).measure(state, [](const EntryKey& key) {
+        const Query entry = findEntry(key);
+        entry->set("BRUTTO", entry->number("BRUTTO") + 1);
+    });
+}
+
+/// The yardstick: the same database through SQLite's own interface. `columns` begins with the amount.
+void bareSqlite(benchmark::State& state, const std::string& columns) {
+    const Entries entries(FirmStorage::sql, state);
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(entries.firm().databasePath().c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    const std::string text =
+        "SELECT " + columns + " FROM WPISY WHERE NAZWA_SKR=?1 AND NUMER_DOK=?2 AND DATA=?3 AND ROK=?4";
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database, text.c_str(), -1, &select, nullptr);
+
+    std::map<Date, std::string> isoDates;
+    entries.measure(state, [&](const EntryKey& key) {
+        std::string& date = isoDates[key.date];
+        if (date.empty())
+            date = key.date.toIso();
+        sqlite3_bind_text(select, 1, key.contractor.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(select, 2, key.document.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(select, 3, date.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_int(select, 4, year);
+        if (sqlite3_step(select) != SQLITE_ROW)
+            throw RuntimeError("SQLite found no entry");
+        do
+            benchmark::DoNotOptimize(sqlite3_column_double(select, 0));
+        while (sqlite3_step(select) == SQLITE_ROW);
+        sqlite3_reset(select);
+    });
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+}
+
+// A fixed number of iterations, or the firm would be filled again for each trial run.
+BENCHMARK_CAPTURE(lookup, files, FirmStorage::files)->Arg(few)->Arg(many)->Iterations(500'000);
+BENCHMARK_CAPTURE(lookup, sql, FirmStorage::sql)->Arg(many)->Iterations(100'000);
+BENCHMARK_CAPTURE(bareSqlite, row, "BRUTTO, *")->Arg(many)->Iterations(100'000);
+BENCHMARK_CAPTURE(bareSqlite, column, "BRUTTO")->Arg(many)->Iterations(100'000);
+BENCHMARK_CAPTURE(lookupAndWrite, files, FirmStorage::files)->Arg(few)->Arg(many)->Iterations(100'000);
+
+const Ratio files("SQLite's own lookup of a row / XQL on files", "bareSqlite/row/100000", "lookup/files/100000",
+                  atLeast(3));
+const Ratio sql("XQL on SQL / SQLite's own lookup of a row", "lookup/sql/100000", "bareSqlite/row/100000", atMost(2));
+const Ratio growth("XQL on files, 100,000 rows / 1,000", "lookup/files/100000", "lookup/files/1000", atMost(1.5));
+const Ratio growthWithWrites("XQL on files and a write, 100,000 rows / 1,000", "lookupAndWrite/files/100000",
+                             "lookupAndWrite/files/1000", atMost(1.5));
+
+}  // namespace
+}  // namespace vostrel::bench
