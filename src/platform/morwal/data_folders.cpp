@@ -1,5 +1,8 @@
 #include "platform/morwal/data_folders.hpp"
 
+#include <limits>
+#include <set>
+
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -48,11 +51,18 @@ std::string yearFolder(int year) {
     return KatalogKorzenia() + std::to_string(year) + '\\';
 }
 
+std::vector<int> numbersUnderRoot() {
+    constexpr std::size_t mostDigits = std::numeric_limits<int>::digits10;
+    std::set<int> numbers;
+    for (const std::string& entry : listFolder(KatalogKorzenia()))
+        if (const std::string name = trim(entry); isDigits(name) && name.front() != '0' && name.size() <= mostDigits)
+            numbers.insert(std::stoi(name));
+    return {numbers.begin(), numbers.end()};
+}
+
 std::vector<int> yearsPresent() {
-    std::vector<int> years;
-    for (const std::string& name : listFolder(KatalogKorzenia()))
-        if (name.size() == 4 && isDigits(name) && name.front() != '0' && isFolder(KatalogKorzenia() + '\\' + name))
-            years.push_back(std::stoi(name));
+    std::vector<int> years = numbersUnderRoot();
+    std::erase_if(years, [](int year) { return std::to_string(year).size() != 4 || !isFolder(yearFolder(year)); });
     return years;
 }
 

@@ -20,7 +20,9 @@ std::string& KatalogProgramu();
 /// The data root, the year and "\".
 std::string yearFolder(int year);
 
-/// The years that have a folder under the data root, ascending.
+/// The whole numbers, written plainly, that name a folder or a file under the data root; each once, ascending.
+std::vector<int> numbersUnderRoot();
+/// Those of them that have four digits and a folder.
 std::vector<int> yearsPresent();
 
 /// Makes another year the current one until the end of the scope.
