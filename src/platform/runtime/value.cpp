@@ -99,17 +99,17 @@ void Value::mismatch(Type wanted) const {
     throw TypeMismatch(describe(wanted), describe(type()));
 }
 
-namespace {
-
-int deeper(int depth) {
+int deeperInArray(int depth) {
     if (depth == maxArrayDepth)
         throw RuntimeError("arrays are nested too deeply");
     return depth + 1;
 }
 
+namespace {
+
 bool equalArrays(const Array& a, const Array& b, int depth) {
     return a.is(b) || std::ranges::equal(a, b, [depth](const Value& x, const Value& y) {
-               return x.isArray() && y.isArray() ? equalArrays(x.array(), y.array(), deeper(depth)) : x == y;
+               return x.isArray() && y.isArray() ? equalArrays(x.array(), y.array(), deeperInArray(depth)) : x == y;
            });
 }
 
@@ -126,7 +126,7 @@ std::string literalAt(const Value& value, int depth) {
     }
     std::vector<std::string> elements;
     for (const Value& element : value.array())
-        elements.push_back(literalAt(element, deeper(depth)));
+        elements.push_back(literalAt(element, deeperInArray(depth)));
     return '{' + join(elements, ", ") + '}';
 }
 

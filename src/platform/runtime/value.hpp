@@ -145,6 +145,8 @@ std::ostream& operator<<(std::ostream& stream, const Value& value);
 
 /// How deep whatever walks nested arrays goes before it raises an error; an array can hold itself.
 constexpr int maxArrayDepth = 64;
+/// One level more, or that error.
+int deeperInArray(int depth);
 
 template <class... Values>
 Value Block::operator()(Values&&... values) const {

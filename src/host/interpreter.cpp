@@ -1,0 +1,43 @@
+#include "host/interpreter.hpp"
+
+#include <exception>
+
+#include "platform/runtime/expression.hpp"
+#include "platform/runtime/text.hpp"
+
+namespace vostrel::host {
+
+void Interpreter::runExpressions(const std::vector<std::string>& expressions) {
+    int line = 0;
+    for (const std::string& text : expressions)
+        run(text, ++line);
+}
+
+void Interpreter::runScript(std::istream& script) {
+    LineReader reader(script);
+    while (const auto line = reader.next())
+        runLine(*line, reader.lineNumber());
+}
+
+void Interpreter::runStandardInput() {
+    while (const auto line = console_.readLine("vostrel> "))
+        runLine(*line, console_.lineNumber());
+}
+
+void Interpreter::runLine(std::string_view line, int number) {
+    if (!isBlank(line) && !line.substr(line.find_first_not_of(" \t")).starts_with("//"))
+        run(line, number);
+}
+
+void Interpreter::run(std::string_view text, int line) {
+    try {
+        const Expression expression(text);
+        const Value value = expression.evaluate();
+        console_.event({{"value", value}}, expression.isAssignment() || value.isNil() ? "" : literal(value));
+    } catch (const std::exception& error) {
+        anyFailed_ = true;
+        console_.error(error.what(), line);
+    }
+}
+
+}  // namespace vostrel::host

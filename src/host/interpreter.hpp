@@ -1,0 +1,33 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/console.hpp"
+
+namespace vostrel::host {
+
+/// Evaluates lines and reports each one's value or error. A line that fails does not stop the next.
+class Interpreter {
+public:
+    explicit Interpreter(Console& console) : console_(console) {}
+
+    /// An error gives the expression's place in the list as its line.
+    void runExpressions(const std::vector<std::string>& expressions);
+    /// Both skip blank lines and comments.
+    void runScript(std::istream& script);
+    void runStandardInput();
+
+    bool anyFailed() const { return anyFailed_; }
+
+private:
+    void runLine(std::string_view line, int number);
+    void run(std::string_view text, int line);
+
+    Console& console_;
+    bool anyFailed_ = false;
+};
+
+}  // namespace vostrel::host

@@ -1,0 +1,75 @@
+#include <exception>
+#include <fstream>
+#include <iostream>
+
+#include "host/command_line.hpp"
+#include "host/interpreter.hpp"
+#include "platform/morwal/data_folders.hpp"
+#include "platform/morwal/firm_storage.hpp"
+#include "platform/runtime/clock.hpp"
+#include "platform/runtime/files.hpp"
+#include "platform/runtime/loaded_library.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace vostrel::host {
+namespace {
+
+void setUpApplication(const RunCommand& command) {
+    if (command.today)
+        fixToday(*command.today);
+    if (command.root)
+        openFirm(*command.root, command.year);
+    else
+        RokKsiegowy() = command.year.value_or(today().year());
+}
+
+std::ifstream openScript(const std::string& path) {
+    std::ifstream script(path);
+    if (!script)
+        failOnFile(path, "cannot be opened");
+    script.exceptions(std::ios::badbit);
+    return script;
+}
+
+ExitStatus perform(const RunCommand& command) {
+    const LoadedLibrary library(programFolder() + "/" VOSTREL_LIBRARY_NAME);
+    const Runtime runtime;
+    setUpApplication(command);
+
+    Console console(command.json ? Console::Format::json : Console::Format::plain);
+    Interpreter interpreter(console);
+    interpreter.runExpressions(command.expressions);
+    if (command.script) {
+        std::ifstream script = openScript(*command.script);
+        interpreter.runScript(script);
+    } else if (command.expressions.empty()) {
+        interpreter.runStandardInput();
+    }
+    if (!std::cout)
+        throw RuntimeError("the output could not be written");
+    return interpreter.anyFailed() ? ExitStatus::failure : ExitStatus::success;
+}
+
+ExitStatus perform(const InitCommand& command) {
+    const Runtime runtime;
+    createFirm(command.root, command.years, command.sql ? FirmStorage::sql : FirmStorage::files);
+    return ExitStatus::success;
+}
+
+ExitStatus perform(ExitStatus status) {
+    return status;
+}
+
+}  // namespace
+}  // namespace vostrel::host
+
+int main(int argc, char** argv) {
+    using namespace vostrel::host;
+    try {
+        const Command command = parseCommandLine(argc, argv);
+        return static_cast<int>(std::visit([](const auto& chosen) { return perform(chosen); }, command));
+    } catch (const std::exception& error) {
+        std::cerr << "vostrel-host: " << error.what() << '\n';
+        return static_cast<int>(ExitStatus::failure);
+    }
+}
