@@ -1,0 +1,68 @@
+#include "support/firm.hpp"
+
+#include "host/host_process.hpp"
+#include "platform/runtime/files.hpp"
+
+namespace vostrel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class HostOnAFirm : public ::testing::TestWithParam<FirmStorage> {
+protected:
+    void SetUp() override { ASSERT_EQ(init("2023,2024").status, 0); }
+
+    static bool onSql() { return GetParam() == FirmStorage::sql; }
+
+    HostRun init(const std::string& years) const {
+        return onSql() ? runHost({"init", "--years", years, root, "--sql"}) : runHost({"init", root, "--years", years});
+    }
+
+    const TemporaryFolder folder;
+    const std::string root = folder / "Jan's firm";
+};
+ON_BOTH_STORAGES(HostOnAFirm);
+
+TEST_P(HostOnAFirm, MakesTheTablesOfTheChosenStorage) {
+    EXPECT_TRUE(isFolder(root + "/2023"));
+    EXPECT_EQ(pathExists(root + "/firma.sqlite"), onSql());
+    EXPECT_EQ(pathExists(root + "/KLIENT.dbf"), !onSql());
+    EXPECT_EQ(pathExists(root + "/2024/WPISY.dbf"), !onSql());
+}
+
+TEST_P(HostOnAFirm, StartsInTheNewestYearUnlessOneIsGiven) {
+    const std::string year = "{RokKsiegowy, Right(KatalogDanych, 5)}";
+    EXPECT_THAT(runHost({"--root", root}, year).lines(), ElementsAre(R"({2024, "2024\"})"));
+    EXPECT_THAT(runHost({"--root", root, "--year", "2023"}, year).lines(), ElementsAre(R"({2023, "2023\"})"));
+}
+
+TEST_P(HostOnAFirm, AddsRowsThatOutliveTheProcessAndAnotherInit) {
+    const HostRun adding = runHost({"--root", root}, R"(
+        area := OTWORZZBIOR("KLIENT")
+        AddRow("WPISY", {{"NAZWA_SKR", "ŻUBR"}, {"brutto", 12.5}}, 2023)
+        Select() == area
+        AddRow("WPISY", {{"BRUTTO", "much"}})
+        AddRow("WPISY", {"BRUTTO", 1}))");
+    EXPECT_THAT(adding.lines(), ElementsAre("1", ".T."));
+    EXPECT_THAT(adding.errors, HasSubstr("line 5: "));
+    EXPECT_THAT(adding.errors, HasSubstr("line 6: AddRow: argument 2 must be an array whose element 1 is an array"));
+
+    ASSERT_EQ(init("2023,2025").status, 0);
+
+    const HostRun reading = runHost({"--root", root}, R"(
+        {RokKsiegowy, XQLEXISTS("FROM WPISY WHERE ROK={1}", 2024)}
+        found := XQL("FROM WPISY WHERE ROK={1}", 2023)
+        {Trim(NAZWA_SKR), BRUTTO, ROK})");
+    EXPECT_THAT(reading.lines(), ElementsAre("{2025, .F.}", R"({"ŻUBR", 12.50, 2023})"));
+}
+
+TEST_P(HostOnAFirm, ReportsAnInitThatFails) {
+    replaceFile(root + "/2025", "a file where the folder should be");
+    const HostRun run = init("2025");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr(root + "/2025"));
+}
+
+}  // namespace
+}  // namespace vostrel
