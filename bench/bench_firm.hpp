@@ -15,7 +15,7 @@ namespace vostrel::bench {
 /// A runtime, and in it a temporary firm that has the years 2023 and 2024 and is in 2024.
 ///
 ///     const BenchFirm firm(FirmStorage::files);
-///     firm.fill("WPISY", 100'000, [](int number) { return Fields{{"UID", number}}; });
+///     firm.fill("WPISY", 100'000, [](int number) { return Fields{{"KONTO", number}}; });
 class BenchFirm {
 public:
     using Fields = std::vector<FieldValue>;

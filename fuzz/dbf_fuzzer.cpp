@@ -1,5 +1,7 @@
 // The input is a table's file, and after the first "<DBT>" its memo file. Whatever they hold, reading, searching
 // and appending either work or raise a RuntimeError, and what was appended reads back.
+//
+//     mkdir corpus && build/fuzz/fuzz/dbf_fuzzer corpus fuzz/dbf_seeds -max_total_time=60
 
 #include <unistd.h>
 

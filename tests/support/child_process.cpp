@@ -59,7 +59,8 @@ bool ChildProcess::killedAtStep(int step, const std::function<void()>& work) {
         work();
     });
     child.awaitStop();
-    for (int done = 0; done < step; ++done) {
+    // A traced child stops as it enters a call and as it leaves.
+    for (int stops = 0; stops < 2 * step; ++stops) {
         ptrace(PTRACE_SYSCALL, child.id_, nullptr, nullptr);
         if (const int status = nextStatus(child.id_); !WIFSTOPPED(status)) {
             EXPECT_EQ(status, 0);

@@ -21,7 +21,7 @@ public:
     void awaitStop() const;
     void kill();
 
-    /// Does the work in a child that is killed as it enters or leaves a system call for the n-th time.
+    /// Does the work in a child that is killed after that many system calls.
     /// False when the work ended before that.
     static bool killedAtStep(int step, const std::function<void()>& work);
 

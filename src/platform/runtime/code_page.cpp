@@ -13,6 +13,11 @@
 #include "platform/runtime/utf8.hpp"
 
 namespace vostrel {
+namespace {
+
+constexpr auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+
+}  // namespace
 
 const CodePage& CodePage::named(std::string_view name) {
     static std::mutex guard;
@@ -45,7 +50,6 @@ CodePage::CodePage(const std::string& name) {
 }
 
 std::string CodePage::decode(std::string_view bytes) const {
-    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     if (std::ranges::all_of(bytes, isAscii))
         return std::string(bytes);
     std::string text;
@@ -60,6 +64,8 @@ std::string CodePage::decode(std::string_view bytes) const {
 }
 
 std::optional<std::string> CodePage::encode(std::string_view text) const {
+    if (std::ranges::all_of(text, isAscii))
+        return std::string(text);
     std::string bytes;
     bytes.reserve(text.size());
     while (!text.empty()) {

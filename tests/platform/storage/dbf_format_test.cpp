@@ -168,7 +168,8 @@ TEST_F(DbfFormat, CreatingOverwritesNothingAndRefusesFieldsThatTheFormatLacks) {
 
 TEST_F(DbfFormat, AKeyMatchesWholeValuesOnly) {
     add({{"NAZWA", "FV 12/2024"}, {"KWOTA", 10}, {"OPIS", "1"}});
-    add({{"NAZWA", "FV 12/202"}, {"KWOTA", 1}, {"OPIS", "41"}});
+    add({{"NAZWA", "FV 12/202"}, {"KWOTA", 1}, {"OPIS", "41\0"s}});
+    EXPECT_THAT(found({{"OPIS", "41\0"s}}), ElementsAre(2));
     EXPECT_THAT(found({{"KWOTA", 10.000_dec}, {"nazwa", "FV 12/2024          "}}), ElementsAre(1));
     EXPECT_THAT(found({{"NAZWA", "12–2024"}, {"OPIS", "1"}}, true), ElementsAre(1));
     for (const FieldValue& other : std::vector<FieldValue>{

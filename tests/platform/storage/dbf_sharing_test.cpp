@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -84,6 +86,24 @@ TEST_F(DbfSharing, TheNextQuerySeesWhatAnotherProcessWrote) {
     EXPECT_THAT(found({{"KWOTA", 20}}), ElementsAre(1, 2));
 }
 
+TEST_F(DbfSharing, AWriteThatLeavesTheFilesTimeAsItWasIsNoticed) {
+    add({{"KWOTA", 1}});
+    const std::string first = *readFile(path);
+    at(1).set("KWOTA", 2);
+    const std::string second = *readFile(path);
+
+    // Of the writes through a mapping only the first changes the time, as on a file system with a coarse clock.
+    const int file = ::open(path.c_str(), O_RDWR);
+    void* mapped = mmap(nullptr, first.size(), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    first.copy(static_cast<char*>(mapped), first.size());
+    EXPECT_THAT(found({{"KWOTA", 1}}), ElementsAre(1));
+    second.copy(static_cast<char*>(mapped), second.size());
+    EXPECT_THAT(found({{"KWOTA", 2}}), ElementsAre(1));
+    munmap(mapped, first.size());
+    close(file);
+}
+
 TEST_F(DbfSharing, AWritePutsBackNothingStale) {
     const Row row = at(add({{"NAZWA", "a"}, {"KWOTA", 1}}));
     ASSERT_TRUE(elsewhere([&] { at(1).set("KWOTA", 2); }));
@@ -132,9 +152,12 @@ TEST_F(DbfSharing, AProcessKilledAtAnyStepLeavesWholeRecords) {
             add(telling(4));
             numbers.push_back(4);
             EXPECT_EQ(told(), numbers);
-        })) << "step " << step;
-        std::ofstream(path, std::ios::binary) << table;
-        std::ofstream(memoPath, std::ios::binary) << memos;
+        })) << "step "
+            << step;
+        for (const auto& [file, bytes] : {std::pair{path, table}, {memoPath, memos}}) {
+            patch(file, 0, bytes);
+            fs::resize_file(file, bytes.size());
+        }
     }
     EXPECT_THAT(told(), ElementsAre(2, 3));
 }

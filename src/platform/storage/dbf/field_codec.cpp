@@ -71,7 +71,7 @@ void addText(std::string_view bytes, KeyPart part, std::string& key) {
     if (part.byDigits)
         addPart(digitsOf(bytes), key);
     else
-        addPart(withoutTrailingFiller(bytes), key);
+        addPart(withoutTrailingBlanks(bytes), key);
 }
 
 void addNumber(const Decimal& number, std::string& key) {
@@ -141,7 +141,7 @@ void FieldCodec::addStoredToKey(std::string_view record, KeyPart part, std::stri
     const Field& field = layout_[part.field];
     const std::string_view bytes = bytesOf(record, part.field);
     switch (field.type) {
-        case FieldType::text: return addText(bytes, part, key);
+        case FieldType::text: return addText(withoutTrailingFiller(bytes), part, key);
         case FieldType::memo: return addText(memoAt(bytes, field), part, key);
         case FieldType::number: return addNumber(readable(parseNumber(bytes, field.decimals), field), key);
         case FieldType::date: return addDate(readable(parseDate(bytes), field), key);
@@ -161,11 +161,9 @@ bool FieldCodec::addValueToKey(const Value& value, KeyPart part, std::string& ke
         case FieldType::memo: break;
     }
     const auto bytes = part.byDigits ? value.text() : codePage_.encode(withoutTrailingBlanks(value.text()));
-    // A zero byte at the end of a value is no filler.
-    if (!bytes || (!part.byDigits && bytes->ends_with('\0')))
-        return false;
-    addText(*bytes, part, key);
-    return true;
+    if (bytes)
+        addText(*bytes, part, key);
+    return bytes.has_value();
 }
 
 std::string_view FieldCodec::bytesOf(std::string_view record, std::size_t field) const {
