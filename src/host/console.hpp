@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ public:
     enum class Format { plain, json };
 
     explicit Console(Format format);
+    ~Console();
 
     /// The next line of standard input; none at its end. Only a terminal shows the prompt.
     std::optional<std::string> readLine(std::string_view prompt);
@@ -28,9 +30,21 @@ public:
     /// A line's failure, which a person gets on standard error.
     void error(const std::string& text, int line) const;
 
+    /// Writes what only a person needs. Beside JSON it goes to standard error, and only when someone types the input.
+    void tellPerson(const std::string& text) const;
+    /// On standard error: something that is wrong, and fails no line.
+    void warn(const std::string& text) const;
+    /// Keeps a line at the bottom of a terminal's standard error; an empty one takes it away.
+    void showStatus(std::string text);
+
 private:
+    void write(std::ostream& stream, std::string_view line) const;
+    void eraseStatus() const;
+    void drawStatus() const;
+
     Format format_;
     LineReader input_;
+    std::string status_;
 };
 
 }  // namespace vostrel::host

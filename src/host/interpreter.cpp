@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "platform/runtime/expression.hpp"
+#include "platform/runtime/scope_exit.hpp"
 #include "platform/runtime/text.hpp"
+#include "platform/tekra/windows/modal_window.hpp"
 
 namespace vostrel::host {
 
@@ -32,7 +34,9 @@ void Interpreter::runLine(std::string_view line, int number) {
 void Interpreter::run(std::string_view text, int line) {
     try {
         const Expression expression(text);
+        const ScopeExit noWindowLeft(destroyShownWindows);
         const Value value = expression.evaluate();
+        serveShownWindows();
         console_.event({{"value", value}}, expression.isAssignment() || value.isNil() ? "" : literal(value));
     } catch (const std::exception& error) {
         anyFailed_ = true;

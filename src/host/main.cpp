@@ -4,6 +4,7 @@
 
 #include "host/command_line.hpp"
 #include "host/interpreter.hpp"
+#include "host/terminal_presenter.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/firm_storage.hpp"
 #include "platform/runtime/clock.hpp"
@@ -37,6 +38,7 @@ ExitStatus perform(const RunCommand& command) {
     setUpApplication(command);
 
     Console console(command.json ? Console::Format::json : Console::Format::plain);
+    TerminalPresenter terminal(console);
     Interpreter interpreter(console);
     interpreter.runExpressions(command.expressions);
     if (command.script) {

@@ -1,6 +1,5 @@
 #include "platform/tekra/windows/modal_window.hpp"
 
-#include <algorithm>
 #include <ranges>
 
 #include "platform/runtime/module.hpp"
@@ -14,6 +13,14 @@ namespace vostrel {
 struct OpenWindows {
     static std::vector<std::shared_ptr<OknoModalne>>& all() {
         return classObject("OknoModalne").variables<OpenWindows>().oldestFirst;
+    }
+
+    /// Null when none is shown.
+    static std::shared_ptr<OknoModalne> newestShown() {
+        for (const auto& window : std::views::reverse(all()))
+            if (window->shown_)
+                return window;
+        return nullptr;
     }
 
     ~OpenWindows() {
@@ -137,13 +144,13 @@ void OknoModalne::close() {
 }
 
 void serveShownWindows() {
-    while (true) {
-        const auto newestFirst = std::views::reverse(OpenWindows::all());
-        const auto shown = std::ranges::find_if(newestFirst, [](const auto& window) { return window->shown_; });
-        if (shown == newestFirst.end())
-            return;
-        (*shown)->showModal();
-    }
+    while (const auto window = OpenWindows::newestShown())
+        window->showModal();
+}
+
+void destroyShownWindows() noexcept {
+    while (const auto window = OpenWindows::newestShown())
+        window->destroy();
 }
 
 }  // namespace vostrel

@@ -46,7 +46,6 @@ public:
 
 private:
     friend struct OpenWindows;
-    friend void serveShownWindows();
 
     std::shared_ptr<ListControl> list() const;
     void release() noexcept;
@@ -59,5 +58,7 @@ private:
 
 /// The host's event loop: lets the user work the shown windows, the newest first, until none is left.
 void serveShownWindows();
+/// For after an error, which may have left them half made.
+void destroyShownWindows() noexcept;
 
 }  // namespace vostrel
