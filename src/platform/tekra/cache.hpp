@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/runtime/clock.hpp"
+#include "platform/runtime/object.hpp"
 
 namespace vostrel {
 
@@ -60,6 +61,21 @@ private:
     std::chrono::seconds lifetime_;
     Moment swept_;
     std::unordered_map<std::string, Entry> entries_;
+};
+
+/// A cache that the host can reach.
+class PublishedCache final : public Object {
+public:
+    explicit PublishedCache(int seconds) : cache_(seconds) {}
+
+    std::string_view className() const override { return "Cache"; }
+
+    std::optional<Value> getItem(const std::string& key) const { return cache_.getItem(key); }
+    void setItem(const std::string& key, Value value) { cache_.setItem(key, std::move(value)); }
+    void clearItem(const std::string& key) { cache_.clearItem(key); }
+
+private:
+    Cache<Value> cache_;
 };
 
 }  // namespace vostrel

@@ -1,0 +1,94 @@
+#include "accounting/ledger_accounts.hpp"
+
+#include <algorithm>
+
+#include "library/class_variables.hpp"
+#include "library/defaults.hpp"
+#include "platform/morwal/numbers.hpp"
+#include "platform/morwal/queries.hpp"
+#include "platform/runtime/text.hpp"
+#include "platform/tekra/cache.hpp"
+
+namespace vostrel {
+namespace {
+
+constexpr std::string_view cechaNajmuPrywatnego = "najem prywatny";
+constexpr std::string_view cechaNajmu = "najem";
+
+std::string cechaArt24(std::optional<std::string_view> cLitera) {
+    return "art. 24 ust. 1 pkt 1 lit. " + std::string(cLitera.value_or("a"));
+}
+
+struct ZmienneKont {
+    static constexpr std::string_view owner = "KontoKsiegowe";
+    Cache<bool> oCechy{60};
+};
+
+std::string kluczCechy(std::string_view cCecha, std::optional<int> nKonto) {
+    return join({STRTRIM(RokKsiegowy()), STRTRIM(lubPole(nKonto, "KONTO")), std::string(cCecha), KatalogKorzenia()},
+                ":");
+}
+
+Query wierszKonta(std::optional<int> nKonto) {
+    return XQL("FROM KONTA WHERE ROK={1} AND KONTO={2}", RokKsiegowy(), lubPole(nKonto, "KONTO"));
+}
+
+bool maCeche(std::string_view cCecha, std::optional<int> nKonto, std::predicate<const Row&> auto odczytaj) {
+    return classVariables<ZmienneKont>().oCechy.getItem(kluczCechy(cCecha, nKonto), [&] {
+        const Query konto = wierszKonta(nKonto);
+        return konto && odczytaj(*konto);
+    });
+}
+
+void wyczyscCeche(std::string_view cCecha, std::optional<int> nKonto) {
+    classVariables<ZmienneKont>().oCechy.clearItem(kluczCechy(cCecha, nKonto));
+}
+
+bool czyKontoNajmu(const Row& konto) {
+    return !konto.empty("NAJEM_TYP");
+}
+
+}  // namespace
+
+bool KontoKsiegowe::struktura(std::optional<int> nKonto) {
+    const Query konto = wierszKonta(nKonto);
+    return konto && konto->logical("STRUKTURA");
+}
+
+std::string KontoKsiegowe::nazwa(std::optional<int> nKonto) {
+    const Query konto = wierszKonta(nKonto);
+    return konto ? konto->text("NAZWA") : "";
+}
+
+bool KontoKsiegowe::czyWystepujeNajem() {
+    return std::ranges::any_of(XQL("FROM KONTA WHERE ROK={1}", RokKsiegowy()), czyKontoNajmu);
+}
+
+bool KontoKsiegowe::najemPrywatny(std::optional<int> nKonto) {
+    return maCeche(cechaNajmuPrywatnego, nKonto, [](const Row& konto) { return konto.optionalLogical("NAJEM_PRYW"); });
+}
+
+bool KontoKsiegowe::najem(std::optional<int> nKonto) {
+    return maCeche(cechaNajmu, nKonto, czyKontoNajmu);
+}
+
+bool KontoKsiegowe::przychodyOKtorychMowaWArt24Ust1Pkt1Lit(std::optional<int> nKonto,
+                                                           std::optional<std::string_view> cLitera) {
+    const std::string cPrzepis = cechaArt24(cLitera);
+    return maCeche(cPrzepis, nKonto,
+                   [&](const Row& konto) { return occursIn(upper(cPrzepis), upper(konto.text("NAZWA"))); });
+}
+
+void KontoKsiegowe::wyczyscNajemPrywatny(std::optional<int> nKonto) {
+    wyczyscCeche(cechaNajmuPrywatnego, nKonto);
+}
+
+void KontoKsiegowe::wyczyscNajem(std::optional<int> nKonto) {
+    wyczyscCeche(cechaNajmu, nKonto);
+}
+
+void KontoKsiegowe::wyczyscArt24(std::optional<int> nKonto, std::optional<std::string_view> cLitera) {
+    wyczyscCeche(cechaArt24(cLitera), nKonto);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,114 @@
+#include "rates/currency.hpp"
+
+#include <algorithm>
+
+#include "library/class_variables.hpp"
+#include "platform/morwal/queries.hpp"
+#include "platform/morwal/tables.hpp"
+#include "platform/runtime/text.hpp"
+
+namespace vostrel {
+namespace {
+
+constexpr std::string_view notowaneZa10000 = "VND|IDR";
+constexpr std::string_view notowaneZa100 =
+    "HUF|JPY|ISK|CLP|INR|KRW|AFN|MGA|VES|CRC|MKD|DZD|IQD|GYD|BIF|XOF|XAF|XPF|DJF|GNF|KMF|CDF|RWF|LBP|"
+    "SSP|PYG|LAK|MWK|MMK|ALL|SLL|NGN|COP|IRR|YER|KHR|LKR|NPR|UZS|KES|SOS|TZS|UGX|BDT|KZT|MNT|VUV";
+
+struct ZmienneWaluty {
+    static constexpr std::string_view owner = "Waluta";
+    std::shared_ptr<PublishedCache> oCache;
+    std::shared_ptr<PublishedCache> oMasterCache;
+};
+
+PublishedCache& utworzony(std::shared_ptr<PublishedCache>& oPamiec) {
+    constexpr int nSekundy = 60;
+    if (!oPamiec)
+        oPamiec = std::make_shared<PublishedCache>(nSekundy);
+    return *oPamiec;
+}
+
+Value zapamietane(std::shared_ptr<PublishedCache>& oPamiec, const std::string& cKod) {
+    return utworzony(oPamiec).getItem(cKod).value_or(Value());
+}
+
+Query wierszWaluty(const std::string& cKod) {
+    return XQL("FROM WALUTA WHERE WALUTA={1}", cKod);
+}
+
+}  // namespace
+
+std::string Waluta::lubZWiersza(KodWaluty cWaluta) {
+    return cWaluta ? std::string(*cWaluta) : currentRow().optionalText("WALUTA");
+}
+
+bool Waluta::krajowa(KodWaluty cWaluta) {
+    const std::string cKod = upper(trim(lubZWiersza(cWaluta)));
+    return isBlank(cKod) || cKod == zloty || cKod == "ZŁ";
+}
+
+bool Waluta::obca(KodWaluty cWaluta) {
+    return !krajowa(cWaluta);
+}
+
+KodWaluty Waluta::faktycznaWaluta(KodWaluty cWaluta) {
+    return krajowa(cWaluta) ? zloty : cWaluta;
+}
+
+bool Waluta::taSama(KodWaluty cPierwsza, KodWaluty cDruga) {
+    return cPierwsza == cDruga || (krajowa(cPierwsza) && krajowa(cDruga));
+}
+
+Decimal Waluta::przelicznik(KodWaluty cWaluta) {
+    const std::string cKod = lubZWiersza(cWaluta);
+    if (krajowa(cKod))
+        return 1;
+    if (const Value xZnany = zapamietane(oCache(), cKod); !xZnany.empty())
+        return xZnany.number();
+
+    const Query waluta = wierszWaluty(cKod);
+    const Decimal nPrzelicznik = waluta ? std::max<Decimal>(waluta->number("PRZELICZ"), 1) : 1;
+    oCache()->setItem(cKod, nPrzelicznik);
+    return nPrzelicznik;
+}
+
+int Waluta::wymaganyPrzelicznik(std::string_view cWaluta) {
+    if (occursIn(cWaluta, notowaneZa10000))
+        return 10'000;
+    return occursIn(cWaluta, notowaneZa100) ? 100 : 1;
+}
+
+void Waluta::musiIstniec(KodWaluty cWaluta) {
+    const std::string cKod = lubZWiersza(cWaluta);
+    if (krajowa(cKod) || !zapamietane(oMasterCache(), cKod).empty())
+        return;
+
+    if (!wierszWaluty(cKod)) {
+        const OpenTable waluty = OTWORZZBIOR("WALUTA");
+        const Lock blokada = RECAPPEND(*waluty, {{"WALUTA", cKod}, {"PRZELICZ", wymaganyPrzelicznik(cKod)}});
+        // With the 1 of a code without a row, a rate would be stored per one unit and read later as per hundred.
+        if (oCache())
+            oCache()->clearItem(cKod);
+    }
+    oMasterCache()->setItem(cKod, cKod);
+}
+
+void Waluta::ustawDomysleKontoWedlugWaluty(Object& oPole, std::string_view cWaluta) {
+    for (const Row& konto : OTWORZZBIOR("KONTAB"))
+        if (konto.logical("DOMWALUTA") && konto.text("WALUTA") == cWaluta)
+            oPole.send("ustawDana", konto.text("KONTO"));
+}
+
+std::shared_ptr<PublishedCache>& Waluta::oCache() {
+    return classVariables<ZmienneWaluty>().oCache;
+}
+
+std::shared_ptr<PublishedCache>& Waluta::oMasterCache() {
+    return classVariables<ZmienneWaluty>().oMasterCache;
+}
+
+void Waluta::resetCache() {
+    classVariables<ZmienneWaluty>() = {};
+}
+
+}  // namespace vostrel
