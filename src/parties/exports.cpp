@@ -1,15 +1,24 @@
 #include "library/publishing.hpp"
+#include "parties/addresses.hpp"
 #include "parties/bank.hpp"
 #include "parties/contractor.hpp"
+#include "parties/contractor_copy.hpp"
+#include "parties/contractor_record.hpp"
+#include "parties/contractor_rename.hpp"
+#include "parties/contractor_search.hpp"
 #include "parties/contractor_source.hpp"
+#include "parties/contractor_vat.hpp"
 #include "parties/cooperating_person.hpp"
 #include "parties/countries.hpp"
 #include "parties/country_names.hpp"
 #include "parties/country_tables.hpp"
 #include "parties/derived_accounts.hpp"
+#include "parties/document_parties.hpp"
 #include "parties/iban.hpp"
 #include "parties/nip.hpp"
+#include "parties/partner.hpp"
 #include "parties/pesel.hpp"
+#include "parties/short_names.hpp"
 #include "parties/vehicle.hpp"
 #include "parties/year_choice.hpp"
 #include "parties/years.hpp"
@@ -144,6 +153,84 @@ VOSTREL_CLASS(KONTRAHENT, "Kontrahent", c) {
     c.method("powiazany", powiazany);
     c.method("pesel", pesel);
     c.method("usunHashe", [](std::optional<std::string_view> cTekst) { return cTekst ? usunHashe(*cTekst) : Value(); });
+
+    c.method("wstawDane", wstawDane);
+    c.method("pusteDane", pusteDane);
+    c.method("kopiuj", kopiuj);
+    c.method("wklej", wklej);
+    c.method("tabele", tabele);
+    c.method("tabeleTylkoNazwaSkr", tabeleTylkoNazwaSkr);
+    c.method("tabeleNieTylkoNazwaSkr", tabeleNieTylkoNazwaSkr);
+    c.method("zmienNaSpecjalnego", zmienNaSpecjalnego);
+    c.method("odczytaj", odczytaj);
+    c.method("znajdz", znajdz);
+    c.method("zbudujAdres", zbudujAdres);
+    c.method("parsujAdres", parsujAdres);
+    c.method("uproscNazweSkrocona", uproscNazweSkrocona);
+    c.method("czySprawdzacCzyCzynnyPodatnikVAT", czySprawdzacCzyCzynnyPodatnikVAT);
+    c.method("grupaVAT", grupaVAT);
+    c.chained("wstawPodmiotyDoDokumentuMagazynowego", wstawPodmiotyDoDokumentuMagazynowego);
+
+    c.constructor<Rekord>();
+    c.chained("init", &Rekord::init);
+    c.variable("nazwa", &Rekord::nazwa);
+    c.variable("adres", &Rekord::adres);
+    c.variable("kod", &Rekord::kod);
+    c.variable("miejscowosc", &Rekord::miejscowosc);
+    c.variable("kraj", &Rekord::kraj);
+    c.variable("identyfikatorWewnetrzny", &Rekord::identyfikatorWewnetrzny);
+}
+
+VOSTREL_CLASS(WSPOLNIK, "Wspolnik", c) {
+    c.method("Z_NAZWISKO", Wspolnik::Z_NAZWISKO);
+    c.method("Z_IMIE", Wspolnik::Z_IMIE);
+    c.method("Z_RDOK", Wspolnik::Z_RDOK);
+    c.method("Z_DOKUMENT", Wspolnik::Z_DOKUMENT);
+    c.method("Z_PESEL", Wspolnik::Z_PESEL);
+    c.method("D1FORMA", Wspolnik::D1FORMA);
+    c.method("D2FORMA", Wspolnik::D2FORMA);
+    c.method("IdentyfikatorWspolnika", Wspolnik::IdentyfikatorWspolnika);
+    c.method("znajdzNumerWspolnikaPoIdentyfikatorze", Wspolnik::znajdzNumerWspolnikaPoIdentyfikatorze);
+    c.method("otworzZbiorWspolnikaPoIdentyfikatorze", Wspolnik::otworzZbiorWspolnikaPoIdentyfikatorze);
+    c.method("ParsujZmiany", Wspolnik::ParsujZmiany);
+    c.method("wPodatkuDochodowymUwzgledniajInwentaryzacjeKoncowaGrudnia",
+             Wspolnik::wPodatkuDochodowymUwzgledniajInwentaryzacjeKoncowaGrudnia);
+    c.method("wPodatkuDochodowymUwzgledniajInwentaryzacjeKoncowaGrudniaDostepne",
+             Wspolnik::wPodatkuDochodowymUwzgledniajInwentaryzacjeKoncowaGrudniaDostepne);
+    c.method("udzialNaDzien", Wspolnik::udzialNaDzien);
+    c.method("maksymalnyUdzial", Wspolnik::maksymalnyUdzial);
+    c.method("liczbaWspolnikow", Wspolnik::liczbaWspolnikow);
+    c.method("okresyZwolnieniaZXML", Wspolnik::okresyZwolnieniaZXML);
+    c.method("okresyZwolnieniaDoXML", Wspolnik::okresyZwolnieniaDoXML);
+    c.method("powodOkresuZwolnieniaPelen", Wspolnik::powodOkresuZwolnieniaPelen);
+    c.method("przeczytajZmianyZDBDoTablicy", Wspolnik::przeczytajZmianyZDBDoTablicy);
+
+    c.constructor<Wspolnik>();
+    c.chained("init", &Wspolnik::init);
+    c.chained("wczytaj", &Wspolnik::wczytaj);
+    c.method("_ZusTypIdentyfikatora", &Wspolnik::ZusTypIdentyfikatora);
+    c.method("_ZusIdentyfikator", &Wspolnik::ZusIdentyfikator);
+    c.variable("imie", &Wspolnik::imie);
+    c.variable("nazwisko", &Wspolnik::nazwisko);
+    c.variable("dataUrodzenia", &Wspolnik::dataUrodzenia);
+    c.variable("kodTytuluUbezpieczen", &Wspolnik::kodTytuluUbezpieczen);
+    c.variable("nip", &Wspolnik::nip);
+    c.variable("pesel", &Wspolnik::pesel);
+    c.variable("zusPesel", &Wspolnik::zusPesel);
+    c.variable("zusTypIdentyfikatora", &Wspolnik::zusTypIdentyfikatora);
+    c.variable("zusIdentyfikator", &Wspolnik::zusIdentyfikator);
+    c.variable("urzadSkarbowy", &Wspolnik::urzadSkarbowy);
+    c.variable("ulica", &Wspolnik::ulica);
+    c.variable("nrDomu", &Wspolnik::nrDomu);
+    c.variable("nrLokalu", &Wspolnik::nrLokalu);
+    c.variable("kod", &Wspolnik::kod);
+    c.variable("miejscowosc", &Wspolnik::miejscowosc);
+    c.variable("lUlgaDlaPracujacychSeniorow", &Wspolnik::lUlgaDlaPracujacychSeniorow);
+    c.variable("lUlgaDlaRodzin4plus", &Wspolnik::lUlgaDlaRodzin4plus);
+    c.variable("lUlgaNaPowrot", &Wspolnik::lUlgaNaPowrot);
+    c.variable("mikroRachunek", &Wspolnik::mikroRachunek);
+    c.variable("numerRachunkuSkladkowego", &Wspolnik::numerRachunkuSkladkowego);
+    c.variable("podOkres", &Wspolnik::podOkres);
 }
 
 }  // namespace vostrel

@@ -1,11 +1,15 @@
 // The worked examples that a host can ask the library to check on itself.
 
 #include "library/publishing.hpp"
+#include "parties/addresses.hpp"
 #include "parties/bank.hpp"
+#include "parties/country_names.hpp"
+#include "parties/country_tables.hpp"
 #include "parties/derived_accounts.hpp"
 #include "parties/iban.hpp"
 #include "parties/pesel.hpp"
 #include "platform/morwal/xunit.hpp"
+#include "platform/runtime/scope_exit.hpp"
 
 namespace vostrel {
 
@@ -60,6 +64,40 @@ VOSTREL_CLASS(MIKRORACHUNEKXUNIT, "MikroRachunekXUnit", c) {
 VOSTREL_CLASS(NRSXUNIT, "NRSXUnit", c) {
     c.inherits("XUnit");
     c.instanceMethod("generuj", [] { return generujePoprawnie(NRS, "31600000020260011111111111"); });
+}
+
+VOSTREL_CLASS(KONTRAHENTXUNIT, "KontrahentXUnit", c) {
+    c.inherits("XUnit");
+    c.instanceMethod("parsujAdres", [] {
+        const auto czesci = [](const char* cAdres) { return toValue(Kontrahent::parsujAdres(cAdres)); };
+        return assertEqual(Array{"Młyńska", "43", ""}, czesci("Młyńska 43")) &&
+               assertEqual(Array{"Polna Górna", "12", ""}, czesci("Polna Górna 12")) &&
+               assertEqual(Array{"Żwirowa Dolna", "43", "12"}, czesci("Żwirowa Dolna 43/12")) &&
+               assertEqual(Array{"Bez numeru", "", ""}, czesci("Bez numeru"));
+    });
+}
+
+VOSTREL_CLASS(KODKRAJUXUNIT, "KodKrajuXUnit", c) {
+    c.inherits("XUnit");
+    c.instanceMethod("parsujKraj", [] {
+        const auto kraj = [](const char* cNazwa, const char* cAngielska) {
+            auto oKraj = std::make_shared<KrajRekord>();
+            oKraj->NAZWA = cNazwa;
+            oKraj->EN = cAngielska;
+            return oKraj;
+        };
+        const KrajRekord::Lista aKraje{kraj("Niemcy", "Germany"), kraj("Polska", "Poland"),
+                                       kraj("Holandia", "Netherlands")};
+        const ScopedValue naCzasSprawdzenia(KodKraju::aKraj(), aKraje);
+
+        const auto czesci = [](const char* cAdres) { return toValue(KodKraju::parsujKraj(cAdres)); };
+        return assertEqual(Array{"Młyńska 43", "Polska"}, czesci("Młyńska 43 Polska")) &&
+               assertEqual(Array{"Młyńska 43", "Polska"}, czesci("Młyńska 43, Polska")) &&
+               assertEqual(Array{"Opolska", ""}, czesci("Opolska")) &&
+               assertEqual(Array{"Młyńska 43", ""}, czesci("Młyńska 43")) &&
+               assertEqual(Array{"Młyńska 43", "Niemcy"}, czesci("Młyńska 43 Germany")) &&
+               assertEqual(Array{"Młyńska 43", "Holandia"}, czesci("Młyńska 43, Holandia (Niderlandy)"));
+    });
 }
 
 }  // namespace vostrel

@@ -1,5 +1,6 @@
 #include "parties/years.hpp"
 
+#include "library/defaults.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/error.hpp"
@@ -32,7 +33,7 @@ std::vector<int> dostepneLata() {
 
 bool ostatniRok(std::optional<int> nRok) {
     const std::vector<int> aLata = dostepneLata();
-    return aLata.empty() || aLata.back() == nRok.value_or(RokKsiegowy());
+    return aLata.empty() || aLata.back() == lubRokKsiegowy(nRok);
 }
 
 int pobierzOstatniRok(std::optional<int> nDoRoku) {

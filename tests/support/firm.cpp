@@ -73,12 +73,15 @@ void FirmTest::dropTable(std::string_view table) const {
         removeFile(file + ".dbf");
         removeFile(file + ".dbt");
     }
-    if (onSql()) {
-        sqlite3* database = nullptr;
-        sqlite3_open((root() + "/firma.sqlite").c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, ("DROP TABLE " + std::string(table)).c_str(), nullptr, nullptr, nullptr), 0);
-        sqlite3_close(database);
-    }
+    if (onSql())
+        runSql("DROP TABLE " + std::string(table));
+}
+
+void FirmTest::runSql(const std::string& statement) const {
+    sqlite3* database = nullptr;
+    sqlite3_open((root() + "/firma.sqlite").c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr), 0) << statement;
+    sqlite3_close(database);
 }
 
 void FirmTest::remake(const TableDefinition& table) const {

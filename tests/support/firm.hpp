@@ -41,6 +41,9 @@ protected:
     void addFields(std::string_view table, const std::vector<Field>& fields) const;
     void dropTable(std::string_view table) const;
 
+    /// Changes an SQL firm's database as another program would.
+    void runSql(const std::string& statement) const;
+
 private:
     void remake(const TableDefinition& table) const;
     std::vector<std::string> filesOf(const TableDefinition& table) const;

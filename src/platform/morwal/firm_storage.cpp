@@ -38,6 +38,18 @@ std::optional<int> yearOfFolder(std::string_view folder) {
     return std::nullopt;
 }
 
+/// A per-year table that is named by a year folder of another firm, which keeps its tables in a database.
+std::shared_ptr<Table> tableOfOtherSqlFirm(std::string_view folder, std::string_view name) {
+    const std::string path = nativePath(folder);
+    const std::string root = path.substr(0, path.rfind('/') + 1);
+    const std::string year = path.substr(root.size());
+    const TableDefinition* definition = findTableDefinition(name);
+    if (definition == nullptr || !definition->perYear() || root.empty() || year.size() != 4 || !isDigits(year))
+        return nullptr;
+    const auto database = findPath(databasePath(root));
+    return database ? SqlDatabase(*database, dictionary()).table(*definition, std::stoi(year)) : nullptr;
+}
+
 /// In an SQL firm the data root and its year folders stand for the database. Any other folder, such as a
 /// month's snapshot, holds files.
 std::shared_ptr<Table> tableIn(std::string_view folder, std::string_view name) {
@@ -49,7 +61,8 @@ std::shared_ptr<Table> tableIn(std::string_view folder, std::string_view name) {
         if (definition.perYear() ? year.has_value() : nativePath(folder) == nativePath(KatalogKorzenia()))
             return firmDatabase()->table(definition, year);
     }
-    return findDbfTable(tablePath(folder, name));
+    const auto file = findDbfTable(tablePath(folder, name));
+    return file ? file : tableOfOtherSqlFirm(folder, name);
 }
 
 std::shared_ptr<Table> tableOfName(std::string_view name, std::string_view folderOfYear) {

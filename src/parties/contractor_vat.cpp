@@ -1,0 +1,44 @@
+#include "parties/contractor_vat.hpp"
+
+#include "library/class_variables.hpp"
+#include "library/defaults.hpp"
+#include "parties/contractor_source.hpp"
+#include "platform/morwal/data_folders.hpp"
+#include "platform/morwal/texts.hpp"
+#include "platform/runtime/text.hpp"
+#include "platform/tekra/cache.hpp"
+
+namespace vostrel::Kontrahent {
+namespace {
+
+struct GrupyVAT {
+    static constexpr std::string_view owner = "Kontrahent";
+
+    Cache<std::string> oCache{60};
+};
+
+std::string grupaZKartoteki(std::string_view cNazwaSkr) {
+    constexpr int nSzerokoscGrupy = 25;
+    const OpenArea klient = wierszKartoteki(cNazwaSkr);
+    return klient && klient->has("GRUPA_VAT") ? klient->text("GRUPA_VAT") : FILL("", nSzerokoscGrupy);
+}
+
+}  // namespace
+
+bool czySprawdzacCzyCzynnyPodatnikVAT(std::optional<std::string_view> cNazwaSkr) {
+    const std::string cNazwa = upper(lubPole(cNazwaSkr, "NAZWA_SKR"));
+    return !cNazwa.starts_with("SĄD ") && !cNazwa.starts_with("PROKURATURA ") && !cNazwa.starts_with("PROKURATOR ");
+}
+
+std::optional<std::string> grupaVAT(std::optional<std::string_view> cNazwaSkr, std::optional<bool> lWyczysc) {
+    const std::string cKontrahent = lubPole(cNazwaSkr, "NAZWA_SKR");
+    const std::string cKlucz = cKontrahent + ':' + KatalogKorzenia();
+    Cache<std::string>& oCache = classVariables<GrupyVAT>().oCache;
+    if (lWyczysc.value_or(false)) {
+        oCache.clearItem(cKlucz);
+        return std::nullopt;
+    }
+    return oCache.getItem(cKlucz, [&] { return grupaZKartoteki(cKontrahent); });
+}
+
+}  // namespace vostrel::Kontrahent

@@ -1,0 +1,28 @@
+#include "parties/document_parties.hpp"
+
+#include <vector>
+
+#include "library/defaults.hpp"
+#include "parties/contractor_copy.hpp"
+#include "platform/morwal/queries.hpp"
+#include "platform/morwal/tables.hpp"
+
+namespace vostrel::Kontrahent {
+
+void wstawPodmiotyDoDokumentuMagazynowego(std::optional<std::string_view> cNazwaSkr,
+                                          const NiepelnyKluczMagazynowy& dokument) {
+    const KluczMagazynowy klucz = dokument.uzupelniony();
+    for (const Row& podmiot : XQL("FROM KLIENTP WHERE NAZWA_SKRF={1}", lubPole(cNazwaSkr, "NAZWA_SKR"))) {
+        const OpenTable podmiotyDokumentow = OTWORZZBIOR("OBROTYP");
+        std::vector<FieldValue> aPola = polaDlaRekordu(daneZRekordu(podmiot), *podmiotyDokumentow);
+        aPola.insert(aPola.end(), {{"ROK", klucz.nRok},
+                                   {"SYMBOL", klucz.cSymbol},
+                                   {"MIESIAC", klucz.nMiesiac},
+                                   {"NUMER", klucz.nNumer},
+                                   {"ROLA", podmiot.value("ROLA")},
+                                   {"UDZIAL", podmiot.value("UDZIAL")}});
+        const Lock blokada = RECAPPEND(*podmiotyDokumentow, aPola);
+    }
+}
+
+}  // namespace vostrel::Kontrahent

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "library/document_keys.hpp"
+
+namespace vostrel::Kontrahent {
+
+/// Gives a warehouse or sales document a row for each further party attached to a contractor, whatever rows it
+/// has. An argument that is left out is the current record's field.
+void wstawPodmiotyDoDokumentuMagazynowego(std::optional<std::string_view> cNazwaSkr,
+                                          const NiepelnyKluczMagazynowy& dokument);
+
+}  // namespace vostrel::Kontrahent
