@@ -1,5 +1,7 @@
 #include "library/publishing.hpp"
 #include "rates/eu_vat_rates.hpp"
+#include "rates/income_tax.hpp"
+#include "rates/income_tax_reliefs.hpp"
 #include "rates/vat_columns.hpp"
 #include "rates/vat_drop_down.hpp"
 #include "rates/vat_matching.hpp"
@@ -41,6 +43,18 @@ VOSTREL_CLASS(STAWKIVAT, "StawkiVAT", c) {
     c.method("wypelnijPole", wypelnijPole);
     c.method("wPoluZwijanym", wPoluZwijanym);
     c.method("zPolaZwijanego", zPolaZwijanego);
+}
+
+VOSTREL_CLASS(PODATEKDOCHODOWY, "PodatekDochodowy", c) {
+    using namespace PodatekDochodowy;
+    c.method("obliczPodatek", obliczPodatek);
+    c.method("obliczPodatekLiniowy", obliczPodatekLiniowy);
+    c.method("stawkaPodatku", stawkaPodatku);
+    c.method("stawkiPodatku", stawkiPodatku);
+    c.method("obliczKwoteZmniejszajacaPodatek", obliczKwoteZmniejszajacaPodatek);
+    c.method("ulgaPodatkowa", ulgaPodatkowa);
+    c.method("ulgaDlaKlasySredniej", ulgaDlaKlasySredniej);
+    c.method("ulgaDlaKlasySredniejZaliczkaMiesieczna", ulgaDlaKlasySredniejZaliczkaMiesieczna);
 }
 
 }  // namespace vostrel
