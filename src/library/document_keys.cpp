@@ -17,6 +17,11 @@ KluczMagazynowy KluczMagazynowy::zWiersza(const Row& wiersz) {
     return {wiersz.integer("ROK"), wiersz.text("SYMBOL"), wiersz.integer("MIESIAC"), wiersz.integer("NUMER")};
 }
 
+KluczMagazynowy KluczMagazynowy::korygowanyPrzez(const Row& naglowek) {
+    return {naglowek.integer("KROK"), naglowek.text("KSYMBOL"), naglowek.integer("KMIESIAC"),
+            naglowek.integer("KNUMER")};
+}
+
 Query KluczMagazynowy::wiersze(std::string_view cTabela) const {
     return XQL("FROM " + std::string(cTabela) + " WHERE ROK={1} AND SYMBOL={2} AND MIESIAC={3} AND NUMER={4}", nRok,
                cSymbol, nMiesiac, nNumer);

@@ -22,6 +22,10 @@ struct KluczMagazynowy {
 
     /// The key of a header or a line.
     static KluczMagazynowy zWiersza(const Row& wiersz = currentRow());
+    /// The key of the document that a header corrects; it names none when the header is no correction.
+    static KluczMagazynowy korygowanyPrzez(const Row& naglowek);
+
+    bool operator==(const KluczMagazynowy&) const = default;
 
     /// The document's rows in a table of headers or of lines.
     Query wiersze(std::string_view cTabela) const;

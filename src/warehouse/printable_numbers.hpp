@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "library/document_keys.hpp"
+
+// The numbers of documents as people read them. An argument that is left out is the current header's field.
+namespace vostrel::FunkcjeMagazynu {
+
+/// "12/03/2024", or "12/2024" in a series numbered per year.
+std::string uproszczonyNumer(int nRok, int nMiesiac, int nNumer);
+/// "WZ 12/03/2024". It reads no record: a symbol that is left out is empty.
+std::string pelenNumer(int nRok, std::optional<std::string_view> cSymbol, int nMiesiac, int nNumer);
+inline constexpr auto& numerZamowienia = pelenNumer;
+inline constexpr auto& numerOferty = pelenNumer;
+
+/// The symbol and the invoice number of an invoice-like document, the full number of any other.
+std::string numerDokumentu(const NiepelnyKluczMagazynowy& dokument = {}, std::optional<std::string_view> cFaktura = {});
+/// The same, but any other document is "WZ 2024/03/00012".
+std::string numerDokumentuDoSortowania();
+/// The number of the document that the header corrects; "FA ?" for an invoice, whose number it does not hold.
+std::string numerDokumentuKorekta();
+
+/// The invoice number as the firm posts it, with or without the symbol. It is not trimmed.
+std::string numerFaktury(std::optional<std::string_view> cFaktura = {}, std::optional<std::string_view> cSymbol = {},
+                         std::optional<bool> lBezSymbolu = {});
+/// The reference in the national e-invoicing system, unchanged.
+std::string numerFakturyKSeF(std::optional<std::string_view> cReferencja);
+
+/// The posted number and the date of the invoice that a correction corrects; empty when it is not found.
+std::string numerFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta);
+Date dataFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta);
+
+/// The till receipt that a document refers to. A receipt that refers to none answers for itself.
+std::string numerParagonu(std::optional<std::string_view> cParagon);
+Date dataParagonu(std::optional<Date> dParagon);
+
+}  // namespace vostrel::FunkcjeMagazynu
