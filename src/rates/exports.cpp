@@ -1,6 +1,8 @@
 #include "library/publishing.hpp"
 #include "rates/currency.hpp"
+#include "rates/ecb_source.hpp"
 #include "rates/exchange_rates.hpp"
+#include "rates/nbp_source.hpp"
 
 namespace vostrel {
 
@@ -20,6 +22,9 @@ VOSTREL_CLASS(WALUTA, "Waluta", c) {
 }
 
 VOSTREL_CLASS(KURSY, "Kursy", c) {
+    c.method("pobierzHTMLWatek", &Kursy::pobierzHTMLWatek);
+    c.method("pobierz", Kursy::pobierz);
+    c.method("AktualizujZInternetu", Kursy::AktualizujZInternetu);
     c.method("przelicz", Kursy::przelicz);
     c.method("przeliczCene", Kursy::przeliczCene);
     c.method("przeliczOdwrotnie", Kursy::przeliczOdwrotnie);
@@ -27,6 +32,19 @@ VOSTREL_CLASS(KURSY, "Kursy", c) {
     c.method("przeliczBezZaokraglenia", Kursy::przeliczBezZaokraglenia);
     c.method("przeliczOdwrotnieBezZaokraglenia", Kursy::przeliczOdwrotnieBezZaokraglenia);
     c.method("zastosowanoKurs", Kursy::zastosowanoKurs);
+}
+
+VOSTREL_CLASS(KURSYNBP, "KursyNBP", c) {
+    c.inherits("Kursy");
+    c.constructor<KursyNBP>();
+    c.method("Pobierz", &KursyNBP::Pobierz);
+}
+
+VOSTREL_CLASS(KURSYEBC, "KursyEBC", c) {
+    c.inherits("Kursy");
+    c.constructor<KursyEBC>();
+    c.chained("initClass", KursyEBC::initClass);
+    c.method("Pobierz", &KursyEBC::Pobierz);
 }
 
 }  // namespace vostrel
