@@ -9,7 +9,6 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/runtime/loaded_library.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/runtime/serialisation.hpp"
 
@@ -36,12 +35,6 @@ void readAsStoredReturn(std::string_view bytes) {
 
 }  // namespace
 }  // namespace vostrel
-
-// The fuzzer follows the coverage only of what is loaded before its first input.
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    static const vostrel::LoadedLibrary library(VOSTREL_LIBRARY);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vostrel;
