@@ -23,10 +23,13 @@ void renameContractor(benchmark::State& state, FirmStorage storage) {
     std::string to = "NOWY";
     addRow("KLIENT", {{"NAZWA_SKR", from}});
     addRow("KLIENT", {{"NAZWA_SKR", to}});
-    for (auto _ : state) {
+    const auto rename = [&] {
         classObject("Kontrahent").send("zmienNaSpecjalnego", from, to, true, false);
         std::swap(from, to);
-    }
+    };
+    rename();  // builds the indexes, which would weigh more on the size that gets fewer iterations
+    for (auto _ : state)
+        rename();
 }
 BENCHMARK_CAPTURE(renameContractor, files, FirmStorage::files)->Arg(few)->Arg(many)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(renameContractor, sql, FirmStorage::sql)->Arg(few)->Arg(many)->Unit(benchmark::kMillisecond);
