@@ -44,6 +44,17 @@ TEST_F(Loading, ExportsClassFunctionsAsCSymbolsAndNothingInternal) {
     EXPECT_EQ(library.symbol("_ZN7vostrel14libraryExportsEv"), nullptr);
 }
 
+TEST_F(Loading, ExportsPlainFunctionsAsCSymbols) {
+    const LoadedLibrary library(copy);
+    const auto function = reinterpret_cast<void (*)(Arguments, Value*)>(library.symbol("ZVWERSJANADUZA"));
+    std::array<Value, 1> arguments{24.5_dec};
+    Value result;
+
+    ASSERT_NE(function, nullptr);
+    function(arguments, &result);
+    EXPECT_EQ(result, 14);
+}
+
 TEST_F(Loading, IsUndoneByUnloading) {
     const Module::Export* original = Module::findFunction("NIP");
     std::weak_ptr<Object> created;
