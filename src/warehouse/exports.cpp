@@ -1,5 +1,6 @@
 #include "library/publishing.hpp"
 #include "library/transaction_type.hpp"
+#include "warehouse/invoice_numbers.hpp"
 #include "warehouse/keys.hpp"
 #include "warehouse/printable_numbers.hpp"
 #include "warehouse/variables.hpp"
@@ -15,6 +16,14 @@ auto oTypie(bool (TypTransakcji::*pytanie)(Rejestr...) const) {
 
 }  // namespace
 
+VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
+    using namespace NumerFaktury;
+    numeracja.publish(c);
+    c.chained("initClass", initClass);
+    c.method("sprawdzCzyMoznaZmienic", sprawdzCzyMoznaZmienic);
+    c.method("sprawdzCzyZachowanaCiaglosc", sprawdzCzyZachowanaCiaglosc);
+}
+
 VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     using namespace FunkcjeMagazynu;
     c.method("initClass", initClass);
@@ -22,6 +31,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     // Keys.
     c.method("kluczDokumentu", kluczDokumentu);
     c.method("indeksDokumentu", indeksDokumentu);
+    c.method("kluczFaktury", kluczFaktury);
     c.method("kluczSzablonu", kluczSzablonu);
     c.method("kluczZamowienia", kluczZamowienia);
     c.method("kluczOferty", kluczOferty);

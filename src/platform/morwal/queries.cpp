@@ -24,13 +24,19 @@ const QueryText& readQuery(std::string_view text) {
     return known.emplace(text, QueryText(text)).first->second;
 }
 
+bool isSnapshot(std::string_view folder) {
+    folder = folder.substr(0, folder.find_last_not_of("\\/") + 1);
+    return folder.substr(folder.find_last_of("\\/") + 1).starts_with("ST-");
+}
+
 bool goesToDatabase(std::string_view text) {
     return text.starts_with('#') || text.starts_with('!') || text.starts_with('@');
 }
 
+/// In an SQL firm too, while a month's snapshot, which is files, stands in for the current year's folder.
 bool isOnYearFiles(const QueryText& query) {
     const TableDefinition* definition = findTableDefinition(query.table);
-    return definition != nullptr && definition->perYear() && !ISSQL();
+    return definition != nullptr && definition->perYear() && (!ISSQL() || isSnapshot(KatalogDanych()));
 }
 
 bool namesYear(std::string_view field) {
@@ -68,9 +74,9 @@ std::unique_ptr<Cursor> findRows(std::string_view text, std::span<const Value> v
     }
     const QueryText& query = readQuery(text);
     std::vector<Condition> conditions = conditionsOf(query, values);
-    const auto table = XDLISSQLTABLE(query.table)
-                           ? firmDatabase()->table(XDLTABLE(query.table), std::nullopt)
-                           : findTable(query.table, isOnYearFiles(query) ? takeYear(conditions) : RokKsiegowy());
+    const auto table = isOnYearFiles(query)         ? findTable(query.table, takeYear(conditions))
+                       : XDLISSQLTABLE(query.table) ? firmDatabase()->table(XDLTABLE(query.table), std::nullopt)
+                                                    : findTable(query.table);
     return table ? table->find(conditions) : nullptr;
 }
 

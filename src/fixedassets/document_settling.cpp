@@ -1,0 +1,47 @@
+#include "fixedassets/document_settling.hpp"
+
+#include "fixedassets/register.hpp"
+
+namespace vostrel {
+namespace {
+
+/// False when the improvement must wait.
+bool uwzglednijUlepszenie(const Row& dokument, const Row& srodek, Miesiac miesiac, const Decimal& nWolnyLimit,
+                          ZmianyZDokumentow& zmiany) {
+    const Decimal nWartosc = dokument.number("WARTOSC");
+    const bool lWRokuPrzyjecia = dokument.date("DATA_DOK").year() == srodek.date("DATA_PRZ").year();
+    if (lWRokuPrzyjecia && srodek.logical("PIECDZIES")) {
+        if (nWartosc > nWolnyLimit)
+            return false;
+        zmiany.nUlepszenia50 += nWartosc;
+        return true;
+    }
+    if (lWRokuPrzyjecia && srodek.logical("STO")) {
+        zmiany.nUlepszenia100 += nWartosc;
+        return true;
+    }
+    // Any other raises the base of the write-offs only from the month after its own.
+    return Miesiac::zDaty(dokument.date("DATA_DOK")) != miesiac;
+}
+
+}  // namespace
+
+ZmianyZDokumentow rozliczDokumenty(const Row& srodek, Miesiac miesiac, const Decimal& nWolnyLimit) {
+    ZmianyZDokumentow zmiany;
+    for (const Row& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok)) {
+        if (dokument.logical("ROZLICZ") || Miesiac::zDaty(dokument.date("DATA_DOK")) > miesiac)
+            continue;
+        const std::string cRodzaj = dokument.text("DOKUMENT");
+        if (cRodzaj == DokumentSrodka::ulepszenie &&
+            !uwzglednijUlepszenie(dokument, srodek, miesiac, nWolnyLimit, zmiany))
+            continue;
+        if (cRodzaj == DokumentSrodka::korekta) {
+            zmiany.nZmianaUmorzenia += dokument.number("ZM_WUMORZ");
+            zmiany.nZmianaOdpisu += dokument.number("ZM_WAMORT");
+        }
+        dokument.set("ROZLICZ", true);
+    }
+    return zmiany;
+}
+
+}  // namespace vostrel

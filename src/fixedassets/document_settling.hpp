@@ -1,0 +1,20 @@
+#pragma once
+
+#include "fixedassets/months.hpp"
+#include "platform/runtime/row.hpp"
+
+namespace vostrel {
+
+/// What the documents that a stored write-off has just taken in add to it.
+struct ZmianyZDokumentow {
+    Decimal nUlepszenia50;   ///< improvements written off at once, within the de minimis limit
+    Decimal nUlepszenia100;  ///< improvements written off at once, without a limit
+    Decimal nZmianaUmorzenia;
+    Decimal nZmianaOdpisu;
+};
+
+/// Marks an asset's documents as settled, up to a month. An improvement larger than `nWolnyLimit`, what is left of
+/// the de minimis limit, waits.
+ZmianyZDokumentow rozliczDokumenty(const Row& srodek, Miesiac miesiac, const Decimal& nWolnyLimit);
+
+}  // namespace vostrel

@@ -1,0 +1,51 @@
+#include "fixedassets/asset_documents.hpp"
+#include "fixedassets/asset_values.hpp"
+#include "fixedassets/depreciation_end.hpp"
+#include "fixedassets/register.hpp"
+#include "fixedassets/write_off.hpp"
+#include "fixedassets/write_off_sums.hpp"
+#include "library/publishing.hpp"
+
+namespace vostrel {
+
+VOSTREL_CLASS(FUNKCJEAMORTYZACJI, "FunkcjeAmortyzacji", c) {
+    using namespace FunkcjeAmortyzacji;
+    c.method("tabela", tabela);
+    c.method("SlownyMiesiacAmortyzacji", SlownyMiesiacAmortyzacji);
+    c.method("NumerycznyMiesiacAmortyzacji", NumerycznyMiesiacAmortyzacji);
+    c.method("NastepnyNumerycznyMiesiacAmortyzacji", NastepnyNumerycznyMiesiacAmortyzacji);
+    c.method("limitDeMinimis", limitDeMinimis);
+    c.method("CzyFirmaZawieszona", CzyFirmaZawieszona);
+    c.method("liczbaMiesiecy", liczbaMiesiecy);
+    c.method("CzestotliwoscOdpisu", CzestotliwoscOdpisu);
+
+    c.method("przelicz", przelicz);
+    c.method("dataZakonczeniaAmortyzacji", dataZakonczeniaAmortyzacji);
+
+    c.method("WartoscPoczatkowaPelna", WartoscPoczatkowaPelna);
+    c.method("WartoscPoczatkowaRozliczona", WartoscPoczatkowaRozliczona);
+    c.method("WartoscPoczatkowa", WartoscPoczatkowa);
+    c.method("WartoscInwentarzowaRozliczona", WartoscInwentarzowaRozliczona);
+    c.method("WartoscInwentarzowa", WartoscInwentarzowa);
+    c.method("WartoscInwentarzowaSrodkaTrwalego", WartoscInwentarzowaSrodkaTrwalego);
+
+    c.method("OstatniMiesiacAmortyzacji", OstatniMiesiacAmortyzacji);
+    c.method("BylaAmortyzacja", BylaAmortyzacja);
+    c.method("BylaAmortyzacjaDlaSrodka", BylaAmortyzacjaDlaSrodka);
+    c.method("WartoscOdpisowAmortyzacyjnychWRoku", WartoscOdpisowAmortyzacyjnychWRoku);
+    c.method("WartoscOdpisowAmortyzacyjnychDoRokuWlacznie", WartoscOdpisowAmortyzacyjnychDoRokuWlacznie);
+}
+
+VOSTREL_CLASS(FUNKCJESRODKOWTRWALYCH, "FunkcjeSrodkowTrwalych", c) {
+    using namespace FunkcjeSrodkowTrwalych;
+    c.method("kluczDokumentu", kluczDokumentu);
+    c.method("istniejaSrodkiTrwaleWPoprzednichLatach", istniejaSrodkiTrwaleWPoprzednichLatach);
+    c.method("istniejaSrodkiTrwaleWNastepnychLatach", istniejaSrodkiTrwaleWNastepnychLatach);
+    c.method("informacjeODokumencieSprzedazy", informacjeODokumencieSprzedazy);
+}
+
+VOSTREL_CLASS(NUMERDOKUMENTUSRODKATRWALEGO, "NumerDokumentuSrodkaTrwalego", c) {
+    NumerDokumentuSrodkaTrwalego.publish(c);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,111 @@
+#include "fixedassets/write_off.hpp"
+
+#include <algorithm>
+
+#include "fixedassets/asset_values.hpp"
+#include "fixedassets/register.hpp"
+#include "fixedassets/write_off_sums.hpp"
+#include "library/defaults.hpp"
+#include "platform/application/variables.hpp"
+#include "platform/morwal/dates.hpp"
+#include "platform/morwal/errors.hpp"
+#include "platform/morwal/tables.hpp"
+#include "platform/tekra/diagnostics.hpp"
+
+namespace vostrel {
+namespace {
+
+using namespace FunkcjeAmortyzacji;
+
+/// Only the year in which such an asset is taken into use counts against the limit.
+bool czyDeMinimis(const Row& srodek, int nRok) {
+    return srodek.logical("PIECDZIES") && srodek.date("DATA_PRZ").year() == nRok;
+}
+
+Decimal sumaDeMinimis(int nRok) {
+    Decimal nSuma;
+    for (const Row& srodek : OTWORZZBIOR("SRODKI"))
+        if (czyDeMinimis(srodek, nRok))
+            nSuma += WartoscOdpisowAmortyzacyjnychWRoku(srodek.text("NR_INWEN"), nRok);
+    return nSuma;
+}
+
+PodstawaOdpisu podstawaOdpisu(const Row& srodek, const ZmianyZDokumentow& zmiany,
+                              const std::optional<Decimal>& nPozostala) {
+    const Decimal nPoczatkowa =
+        WartoscPoczatkowaRozliczona(srodek.text("NR_INWEN"), srodek.number("WART_POCZ"), srodek.date("DATA_ZAK"));
+    return {nPoczatkowa, nPozostala.value_or(std::max(0.00_dec, nPoczatkowa - srodek.number("UMORZENIE"))), zmiany};
+}
+
+/// In a period's last month, the sum of its months, each computed and stored in its turn.
+/// December's balancing comes with December's own share.
+Odpis odpisZbiorczy(const Row& srodek, Miesiac miesiac, int nMiesiecy, bool lZapisz) {
+    Odpis odpis{0, RodzajAmortyzacji{srodek.integer("AMORTYZ")}};
+    if (miesiac.nMiesiac % nMiesiecy == 0 && miesiac.nMiesiac > 0 && miesiac.nMiesiac <= 12)
+        for (int nMiesiac = miesiac.nMiesiac - nMiesiecy + 1; nMiesiac <= miesiac.nMiesiac; ++nMiesiac)
+            odpis.nKwota += przelicz(miesiac.nRok, nMiesiac, lZapisz, {}, {}, false).nOdpis;
+    return odpis;
+}
+
+Odpis odpisOkresu(const Row& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa, bool lZapisz) {
+    const std::string cCzestotliwosc = srodek.text("CZEST_O");
+    if (cCzestotliwosc == "M" || cCzestotliwosc == " ")
+        return odpisMiesieczny(srodek, miesiac, podstawa);
+    if (cCzestotliwosc == "K")
+        return odpisZbiorczy(srodek, miesiac, 3, lZapisz);
+    if (cCzestotliwosc == "R")
+        return odpisZbiorczy(srodek, miesiac, 12, lZapisz);
+    Diagnostyka::assertFailed("Nieprawidłowa częstotliwość odpisu dla " + srodek.text("NR_INWEN"));
+    return {.nKwota = 0, .rodzaj = RodzajAmortyzacji{srodek.integer("AMORTYZ")}, .lDoZapisu = false};
+}
+
+Decimal najwyzej(const Decimal& nOdpis, const Decimal& nGranica) {
+    return std::max(0.00_dec, std::min(nOdpis, nGranica));
+}
+
+/// A remainder below one złoty is not left for another month.
+Decimal zKoncowka(const Decimal& nOdpis, const Decimal& nPozostala) {
+    return nOdpis > 0 && nPozostala - nOdpis < 1 && czyWyrownywacOdpisy() ? nPozostala : nOdpis;
+}
+
+}  // namespace
+
+Przeliczenie FunkcjeAmortyzacji::przelicz(std::optional<int> nRok, std::optional<int> nMiesiac,
+                                          std::optional<bool> lZapisz, const std::optional<Decimal>& nPozostala,
+                                          const Value& xSumaDeMinimis, std::optional<bool> lWgCzestotliwosci) {
+    const Row srodek = currentRow();
+    const Miesiac miesiac{lubRokKsiegowy(nRok), nMiesiac.value_or(MiesiacKsiegowy())};
+    const bool lZapis = lZapisz.value_or(false);
+    if (lZapis && miesiac.nRok != RokKsiegowy())
+        BLADKRYTYCZNY("Nie można dokonać przeliczenia dla innego roku księgowego.");
+
+    Value xSuma = xSumaDeMinimis;
+    Decimal nWolnyLimit;
+    if (srodek.logical("PIECDZIES")) {
+        if (!xSuma.isNumber())
+            xSuma = sumaDeMinimis(miesiac.nRok);
+        nWolnyLimit = limitDeMinimis(miesiac.nRok) - xSuma.number();
+    }
+
+    // Read before a period's months store theirs: the period is then stored over them, as one.
+    const ZmianyZDokumentow zmiany = lZapis ? rozliczDokumenty(srodek, miesiac, nWolnyLimit) : ZmianyZDokumentow();
+    const PodstawaOdpisu podstawa = podstawaOdpisu(srodek, zmiany, nPozostala);
+    const Decimal nUmorzenie = srodek.number("UMORZENIE") + zmiany.nZmianaUmorzenia;
+
+    const Odpis odpis = lWgCzestotliwosci.value_or(true) ? odpisOkresu(srodek, miesiac, podstawa, lZapis)
+                                                         : odpisMiesieczny(srodek, miesiac, podstawa);
+    Decimal nOdpis = najwyzej(odpis.nKwota, podstawa.nPozostala);
+    if (czyDeMinimis(srodek, miesiac.nRok)) {
+        nOdpis = najwyzej(nOdpis, nWolnyLimit);
+        xSuma = xSuma.number() + nOdpis;
+    }
+    nOdpis = zKoncowka(nOdpis, podstawa.nPozostala);
+
+    if (lZapis && odpis.lDoZapisu)
+        srodek.set({{"WART_INWEN", podstawa.nPozostala - nOdpis},
+                    {"UMORZENIE", nUmorzenie + nOdpis},
+                    {"DATA_OAM", OSTATNIDZIENMIESIACA(miesiac.nRok, miesiac.nMiesiac)}});
+    return {nOdpis + zmiany.nZmianaOdpisu, nUmorzenie, odpis.rodzaj, xSuma, odpis.lZawieszona};
+}
+
+}  // namespace vostrel
