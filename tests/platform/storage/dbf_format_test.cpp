@@ -18,7 +18,11 @@ TEST_F(DbfFormat, AnotherProgramReadsWhatWeWrite) {
     std::string longMemo;
     for (int line = 0; line < 5000; ++line)
         longMemo += "Zażółć gęślą jaźń\r\n";
-    add({{"NAZWA", "ĄĆĘŁŃÓŚŹŻ"}, {"KWOTA", -1234.5_dec}, {"DATA", Date(2024, 2, 29)}, {"VAT", true}, {"OPIS", "stary"}});
+    add({{"NAZWA", "ĄĆĘŁŃÓŚŹŻ"},
+         {"KWOTA", -1234.5_dec},
+         {"DATA", Date(2024, 2, 29)},
+         {"VAT", true},
+         {"OPIS", "stary"}});
     at(add({{"NAZWA", "usunięty"}})).cursor().erase();
     add({});
     at(1).set("OPIS", longMemo);
@@ -175,7 +179,10 @@ TEST_F(DbfFormat, AKeyMatchesWholeValuesOnly) {
     for (const FieldValue& other : std::vector<FieldValue>{
              {"NAZWA", "12-2024"}, {"NAZWA", "FV 12/2024\0"s}, {"NAZWA", "€"}, {"KWOTA", 10.001_dec}})
         EXPECT_THAT(found({other}), IsEmpty()) << other.value;
-    EXPECT_EQ(errorOf([&] { found({{"NAZWA", "€"}, {"KWOTA", "10"}}); }), "the field KWOTA of the table PROBA is compared with a text, not a number");
+    EXPECT_EQ(errorOf([&] {
+                  found({{"NAZWA", "€"}, {"KWOTA", "10"}});
+              }),
+              "the field KWOTA of the table PROBA is compared with a text, not a number");
     EXPECT_EQ(errorOf([&] { found({{"BRAK", 1}}); }), "the table PROBA has no field BRAK");
 }
 

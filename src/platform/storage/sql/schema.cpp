@@ -19,7 +19,9 @@ std::string columnType(const Field& field) {
 std::vector<std::string> columnDeclarations(const TableDefinition& definition) {
     // AUTOINCREMENT never hands out the number of a deleted row, on which another workstation may still stand.
     std::vector<std::string> columns{bracketed(idColumn) + " INTEGER PRIMARY KEY AUTOINCREMENT"};
-    const auto declare = [&](const Field& field) { columns.push_back(bracketed(field.name) + ' ' + columnType(field)); };
+    const auto declare = [&](const Field& field) {
+        columns.push_back(bracketed(field.name) + ' ' + columnType(field));
+    };
     if (definition.perYear() && !definition.layout.find(yearColumn))
         declare(*definedField(definition, yearColumn));
     for (const Field& field : definition.layout)
@@ -36,7 +38,8 @@ bool declaresText(std::string_view declaredType) {
 }  // namespace
 
 void createTable(Connection& connection, const TableDefinition& definition) {
-    connection.execute("CREATE TABLE " + bracketed(definition.name) + " (" + join(columnDeclarations(definition), ", ") + ")");
+    connection.execute("CREATE TABLE " + bracketed(definition.name) + " (" +
+                       join(columnDeclarations(definition), ", ") + ")");
 }
 
 Columns readColumns(const std::shared_ptr<Connection>& connection, const TableDefinition& definition) {

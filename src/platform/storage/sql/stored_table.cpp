@@ -90,7 +90,8 @@ std::int64_t StoredTable::insert(std::span<const Change> changes) {
 
     std::vector<std::string> names;
     std::ranges::transform(cells, std::back_inserter(names), [&](const Change& change) { return column(change); });
-    const std::string values = " (" + join(names, ",") + ") VALUES (" + join(std::vector<std::string>(names.size(), "?"), ",") + ")";
+    const std::string values =
+        " (" + join(names, ",") + ") VALUES (" + join(std::vector<std::string>(names.size(), "?"), ",") + ")";
     const auto statement = prepared("INSERT INTO " + bracketed(name_) + (cells.empty() ? " DEFAULT VALUES" : values));
     const auto run = statement->start();
     bindChanges(*statement, cells);
