@@ -1,8 +1,28 @@
+#include "accounting/bad_debts.hpp"
+#include "accounting/book_columns.hpp"
+#include "accounting/book_value.hpp"
+#include "accounting/booking_period.hpp"
+#include "accounting/cash_method.hpp"
+#include "accounting/change_stamp.hpp"
+#include "accounting/closed_periods.hpp"
 #include "accounting/document_number.hpp"
+#include "accounting/entry_copying.hpp"
+#include "accounting/entry_dates.hpp"
+#include "accounting/entry_editing.hpp"
+#include "accounting/entry_identifiers.hpp"
+#include "accounting/entry_kinds.hpp"
+#include "accounting/entry_lookup.hpp"
+#include "accounting/entry_memos.hpp"
+#include "accounting/entry_numbers.hpp"
 #include "accounting/field_accessors.hpp"
 #include "accounting/flat_rate_codes.hpp"
 #include "accounting/ledger_accounts.hpp"
 #include "accounting/quarter.hpp"
+#include "accounting/tax_due_dates.hpp"
+#include "accounting/tax_regime.hpp"
+#include "accounting/vat_classification.hpp"
+#include "accounting/vat_corrections.hpp"
+#include "accounting/year_revenue.hpp"
 #include "library/publishing.hpp"
 
 namespace vostrel {
@@ -19,10 +39,114 @@ auto odczytLubWyczyszczenie(bool (*odczytaj)(Klucz...), void (*wyczysc)(Klucz...
     };
 }
 
+/// Leaves the query open for the host to close.
+bool otworzDokumentKsiegowy(int nRok, std::string_view cNazwaSkr, std::string_view cNumerDok, const Value& xData) {
+    return XQLDOKUMENTKSIEGOWY(nRok, cNazwaSkr, cNumerDok, xData.empty() ? Date() : xData.date()).release() != 0;
+}
+
 }  // namespace
 
 VOSTREL_FUNCTION(STAWKARYCZALTUBAZADOCOMBO, STAWKARYCZALTUBAZADOCOMBO);
 VOSTREL_FUNCTION(STAWKARYCZALTUCOMBODOBAZA, STAWKARYCZALTUCOMBODOBAZA);
+
+VOSTREL_FUNCTION(XQLDOKUMENTKSIEGOWY, otworzDokumentKsiegowy);
+
+VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
+    using namespace FunkcjeKsiegowe;
+
+    // Keys, numbers and the change stamp.
+    c.method("KluczDokumentu", KluczDokumentu);
+    c.method("KluczDowoduWewnetrznego", KluczDowoduWewnetrznego);
+    c.method("KluczNotyKsiegowej", KluczNotyKsiegowej);
+    c.method("pelenNumerDowoduWewnetrznego", pelenNumerDowoduWewnetrznego);
+    c.method("pelenNumerNotyKsiegowej", pelenNumerNotyKsiegowej);
+    c.method("dataOstatniejModyfikacji", dataOstatniejModyfikacji);
+    c.method("zmianaWDokumentachKsiegowych", zmianaWDokumentachKsiegowych);
+
+    // Identifiers.
+    c.method("newUID", newUID);
+    c.method("uzupelnijUIDJesliBrakuje", uzupelnijUIDJesliBrakuje);
+    c.method("istniejeUID", istniejeUID);
+    c.method("istniejeKsef", istniejeKsef);
+
+    // Memos.
+    c.method("UWAGI", UWAGI);
+    c.method("NOTATKI", NOTATKI);
+    c.method("OPIS_KDBR", OPIS_KDBR);
+
+    // Whole entries.
+    c.method("edytujDokumentKsiegowyWgUID", edytujDokumentKsiegowyWgUID);
+    c.method("copyRecord", copyRecord);
+    c.method("moveRecord", moveRecord);
+    c.method("migracjaWpisu", [] {});
+
+    // Dates.
+    c.method("dataZdarzeniaGospodarczego", dataZdarzeniaGospodarczego);
+    c.method("dataUzyskaniaPrzychodu", dataUzyskaniaPrzychodu);
+    c.method("dataSprzedazy", dataSprzedazy);
+    c.method("dataSprzedazyDlaEwidencjiSprzedazyVAT", dataSprzedazyDlaEwidencjiSprzedazyVAT);
+    c.method("dataSprzedazyDlaIndeksowania", dataSprzedazyDlaIndeksowania);
+    c.method("dataOtrzymania", dataOtrzymania);
+    c.method("dataWplywu", dataOtrzymania);
+    c.method("dataOtrzymaniaDlaEwidencjiSprzedazyVAT", dataOtrzymaniaDlaEwidencjiSprzedazyVAT);
+    c.method("dataObowiazkuPodatkowego", dataObowiazkuPodatkowego);
+    c.method("terminPodatku", terminPodatku);
+
+    // Periods.
+    c.method("dataKsiegowania", dataKsiegowania);
+    c.method("dzienKsiegowania", dzienKsiegowania);
+    c.method("miesiacKsiegowania", miesiacKsiegowania);
+    c.method("rokKsiegowania", rokKsiegowania);
+    c.method("dotyczyOkresuZamknietego", dotyczyOkresuZamknietego);
+    c.method("dotyczyOkresuZawieszonego", dotyczyOkresuZawieszonego);
+
+    // Cash methods.
+    c.method("MetodaKasowa", MetodaKasowa);
+    c.method("MetodaKasowaNaPodstawieRozrachunkow", MetodaKasowaNaPodstawieRozrachunkow);
+    c.method("MoznaZastosowacKasowyPIT", MoznaZastosowacKasowyPIT);
+
+    // VAT registers.
+    c.method("uwzgledniajWEwidencjiVATSprzedazy", uwzgledniajWEwidencjiVATSprzedazy);
+    c.method("krajOpodatkowaniaPozaPolska", krajOpodatkowaniaPozaPolska);
+    c.method("ov", ov);
+    c.method("warunekFP", warunekFP);
+    c.method("korektaVIIDO", korektaVIIDO);
+    c.method("korektaVIIDOrok", korektaVIIDOrok);
+    c.method("korektaVIIDOmiesiac", korektaVIIDOmiesiac);
+    c.method("korektaVIUDO", korektaVIUDO);
+    c.method("korektaVIUDOrok", korektaVIUDOrok);
+    c.method("korektaVIUDOkwartal", korektaVIUDOkwartal);
+
+    // The book and the flat rate.
+    c.method("kolumnaKsiazki", kolumnaKsiazki);
+    c.method("kolumnaKsiazkiDoBd", kolumnaKsiazkiDoBd);
+    c.method("kolumnaKsiazkiBd2Pole", kolumnaKsiazkiBd2Pole);
+    c.method("kolumnaKsiazkiPole2Bd", kolumnaKsiazkiPole2Bd);
+    c.method("ryczalt", ryczalt);
+    c.method("ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego", ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego);
+    c.method("DataPowrotuNaPKPiR", DataPowrotuNaPKPiR);
+    c.method("wartoscKsiegowaCalkowita", wartoscKsiegowaCalkowita);
+    c.method("wartoscKsiegowa", wartoscKsiegowa);
+    c.method("WartoscKsiegowaKgw", WartoscKsiegowaKgw);
+    c.method("przychodRoku", przychodRoku);
+
+    // Bad debts.
+    c.method("ulgaNaZleDlugi", ulgaNaZleDlugi);
+    c.method("wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe",
+             wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe);
+    c.method("wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe",
+             wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe);
+    c.method("ulgaNaZleDlugiWRyczalcie", ulgaNaZleDlugiWRyczalcie);
+    c.method("wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod",
+             wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod);
+    c.method("wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod",
+             wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod);
+
+    // Kinds of document.
+    c.method("dokumentSprzedazowy", dokumentSprzedazowy);
+    c.method("dokumentZakupowy", dokumentZakupowy);
+    c.method("ikona", ikona);
+}
 
 VOSTREL_CLASS(KONTOKSIEGOWE, "KontoKsiegowe", c) {
     using namespace KontoKsiegowe;

@@ -13,6 +13,7 @@ public:
     static constexpr int zaden = 0;
     static constexpr int sprzedazy = 1;
     static constexpr int pierwszyZakupow = 2;  ///< every higher code is a purchase register too
+    static constexpr int ostatniTypowyZakupow = 7;
 
     constexpr RejestrVAT() = default;
     constexpr explicit RejestrVAT(const Decimal& nKod) : nKod_(nKod) {}
@@ -24,6 +25,7 @@ public:
     bool czyZaden() const { return nKod_ == zaden; }
     bool czySprzedazy() const { return nKod_ == sprzedazy; }
     bool czyZakupow() const { return nKod_ >= pierwszyZakupow; }
+    bool czyTypowyZakupow() const { return czyZakupow() && nKod_ <= ostatniTypowyZakupow; }
 
 private:
     Decimal nKod_;

@@ -87,8 +87,8 @@ Lock RECAPPEND(const Row& row, const std::vector<FieldValue>& values) {
     return row.cursor().append(row.changes(values));
 }
 
-Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::string>& leftOut) {
-    std::vector<FieldValue> values;
+Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::string>& leftOut,
+                std::vector<FieldValue> values) {
     for (const Field& field : source.cursorOnRecord().layout()) {
         const auto isThis = [&](std::string_view name) { return sameName(name, field.name); };
         // In the database `ID` is the record number, and the copy gets its own.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "accounting/booking_period.hpp"
+
+// The dates of the current entry.
+namespace vostrel::FunkcjeKsiegowe {
+
+/// `DATA_ZDAR`, else the day that the booking fields give.
+Date dataZdarzeniaGospodarczego(const ZrodloRoku& oEnumerator = {});
+/// The date of the event, of the document or of booking, as the firm has chosen.
+Date dataUzyskaniaPrzychodu(const ZrodloRoku& oEnumerator = {});
+
+/// The date of sale, else of delivery, else of receipt.
+Date dataSprzedazy();
+/// `DATA_SPRZ`, else the date that the firm has chosen to stand for it; that one only for an entry of the VAT
+/// sales register, unless `lZawsze`.
+std::optional<Date> dataSprzedazyDlaEwidencjiSprzedazyVAT(std::optional<bool> lZawsze);
+/// The chosen date as a sort key. An entry outside the register comes last, unless `lZawsze`.
+std::string dataSprzedazyDlaIndeksowania(std::optional<bool> lZawsze);
+
+/// The date of receipt, which is that of arrival too.
+Date dataOtrzymania();
+/// None when it is empty.
+std::optional<Date> dataOtrzymaniaDlaEwidencjiSprzedazyVAT();
+
+/// The date of delivery for an entry of the VAT sales register that has one, else that of receipt.
+Date dataObowiazkuPodatkowego();
+
+}  // namespace vostrel::FunkcjeKsiegowe

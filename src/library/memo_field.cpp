@@ -1,0 +1,55 @@
+#include "library/memo_field.hpp"
+
+#include "platform/tekra/diagnostics.hpp"
+
+namespace vostrel {
+
+PoleMemo::PoleMemo(std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie)
+    : cPole_(cPole), zapytanie_(XDLISSQLTABLE(cTabela) ? std::move(zapytanie) : nullptr) {}
+
+PoleMemo PoleMemo::wedlugID(std::string_view cTabela, std::string_view cPole) {
+    return {cTabela, cPole, [cTabela = std::string(cTabela), cPole = std::string(cPole)](const Row& wiersz) {
+                return XQL("#SELECT " + cPole + " FROM " + asTableName(cTabela) + " WHERE ID={1}", wiersz.value("ID"));
+            }};
+}
+
+PoleMemo PoleMemo::wedlugIDJesliJest(std::string_view cTabela, std::string_view cPole) {
+    return currentRow().has("ID") ? wedlugID(cTabela, cPole) : PoleMemo(cTabela, cPole, nullptr);
+}
+
+std::string PoleMemo::odczytaj(const Przetworzenie& przetworz) const {
+    std::optional<std::string> cTekst;
+    podOslona([&] {
+        cTekst = odczytajBezOslony();
+        if (cTekst && przetworz)
+            cTekst = przetworz(*cTekst);
+    });
+    return cTekst.value_or("");
+}
+
+std::string PoleMemo::zapiszLubOdczytaj(const Value& xNowy, const Przetworzenie& przetworz) const {
+    if (!xNowy.isText())
+        return odczytaj(przetworz);
+    podOslona([&] { wiersz_.set(cPole_, xNowy); });
+    return xNowy.text();
+}
+
+std::optional<std::string> PoleMemo::odczytajBezOslony() const {
+    if (!zapytanie_)
+        return wiersz_.text(cPole_);
+    const Query znaleziony = zapytanie_(wiersz_);
+    return znaleziony ? std::optional(znaleziony->text(cPole_)) : std::nullopt;
+}
+
+void PoleMemo::podOslona(const std::function<void()>& dzialanie) const {
+    const KeptArea obszar;
+    try {
+        dzialanie();
+    } catch (const RuntimeError& blad) {
+        if (!zapytanie_)
+            throw;
+        Diagnostyka::raportujBlad(blad);
+    }
+}
+
+}  // namespace vostrel
