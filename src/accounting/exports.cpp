@@ -16,6 +16,7 @@
 #include "accounting/entry_numbers.hpp"
 #include "accounting/field_accessors.hpp"
 #include "accounting/flat_rate_codes.hpp"
+#include "accounting/flat_rates.hpp"
 #include "accounting/ledger_accounts.hpp"
 #include "accounting/quarter.hpp"
 #include "accounting/tax_due_dates.hpp"
@@ -46,6 +47,10 @@ bool otworzDokumentKsiegowy(int nRok, std::string_view cNazwaSkr, std::string_vi
 
 }  // namespace
 
+VOSTREL_FUNCTION(POBIERZSTAWKI, POBIERZSTAWKI);
+VOSTREL_FUNCTION(POBIERZSTRUKTURERYCZALTU, POBIERZSTRUKTURERYCZALTU);
+VOSTREL_FUNCTION(KWOTAPRZYCHODUOPODATKOWAWGSTAWKI, KWOTAPRZYCHODUOPODATKOWAWGSTAWKI);
+VOSTREL_FUNCTION(STAWKARYCZALTUFORMATUJ, STAWKARYCZALTUFORMATUJ);
 VOSTREL_FUNCTION(STAWKARYCZALTUBAZADOCOMBO, STAWKARYCZALTUBAZADOCOMBO);
 VOSTREL_FUNCTION(STAWKARYCZALTUCOMBODOBAZA, STAWKARYCZALTUCOMBODOBAZA);
 
@@ -152,6 +157,7 @@ VOSTREL_CLASS(KONTOKSIEGOWE, "KontoKsiegowe", c) {
     using namespace KontoKsiegowe;
     c.method("struktura", struktura);
     c.method("nazwa", nazwa);
+    c.method("odpowiada", odpowiada);
     c.method("najemPrywatny", odczytLubWyczyszczenie(najemPrywatny, wyczyscNajemPrywatny));
     c.method("najem", odczytLubWyczyszczenie(najem, wyczyscNajem));
     c.method("czyWystepujeNajem", czyWystepujeNajem);

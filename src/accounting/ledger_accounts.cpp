@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "accounting/book_columns.hpp"
 #include "library/class_variables.hpp"
 #include "library/defaults.hpp"
+#include "platform/application/variables.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/morwal/queries.hpp"
 #include "platform/runtime/text.hpp"
@@ -48,6 +50,12 @@ bool czyKontoNajmu(const Row& konto) {
     return !konto.empty("NAJEM_TYP");
 }
 
+bool stoiWKolumnie(const Row& wpis, int nKolumna) {
+    const int nKod = wpis.integer("KSIEGA");
+    // A code that the layout lacks is shown as 0 too, yet its entry is in some column.
+    return nKolumna == 0 ? nKod == 0 : nKolumna == FunkcjeKsiegowe::kolumnaKsiazki(nKod);
+}
+
 }  // namespace
 
 bool KontoKsiegowe::struktura(std::optional<int> nKonto) {
@@ -62,6 +70,13 @@ std::string KontoKsiegowe::nazwa(std::optional<int> nKonto) {
 
 bool KontoKsiegowe::czyWystepujeNajem() {
     return std::ranges::any_of(XQL("FROM KONTA WHERE ROK={1}", RokKsiegowy()), czyKontoNajmu);
+}
+
+bool KontoKsiegowe::odpowiada(int nKolumna, int nRejestr, int nTypFaktury) {
+    const Row wpis = currentRow();
+    return (Ryczalt() || nKolumna < 0 || stoiWKolumnie(wpis, nKolumna)) &&
+           (nRejestr < 0 || wpis.number("REJESTR") == nRejestr) &&
+           (nTypFaktury < 0 || wpis.number("TYP_FAKT") == nTypFaktury);
 }
 
 bool KontoKsiegowe::najemPrywatny(std::optional<int> nKonto) {

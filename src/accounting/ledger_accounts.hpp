@@ -13,6 +13,10 @@ std::string nazwa(std::optional<int> nKonto = {});
 /// Whether any account of the year is a rental account.
 bool czyWystepujeNajem();
 
+/// Whether the current entry has that shown column of the book, VAT register and transaction type.
+/// A negative number asks for any, and under the flat rate so does every column.
+bool odpowiada(int nKolumna, int nRejestr, int nTypFaktury);
+
 // These three flags are asked for entry after entry, so their answers are kept for a minute.
 bool najemPrywatny(std::optional<int> nKonto = {});
 bool najem(std::optional<int> nKonto = {});

@@ -68,5 +68,19 @@ TEST_P(LedgerAccounts, RentalIsLookedForAmongAllAccountsOfTheYearAlsoInAnOlderTa
     EXPECT_EQ(accounts("najemPrywatny", 2), false);
 }
 
+TEST_P(LedgerAccounts, AFilterComparesTheShownColumnUnlessTheFirmPaysTheFlatRate) {
+    const Row entry = standOn("WPISY", {{"KSIEGA", 13}, {"REJESTR", 2}, {"TYP_FAKT", 3}});
+    EXPECT_EQ(accounts("odpowiada", -1, -1, -1), true);
+    EXPECT_EQ(accounts("odpowiada", 12, 2, 3), true);
+    EXPECT_EQ(accounts("odpowiada", 13, 2, 3), false);
+    EXPECT_EQ(accounts("odpowiada", 12, 1, 3), false);
+    EXPECT_EQ(accounts("odpowiada", 12, 2, 0), false);
+
+    entry.set("KSIEGA", 12);  // a code that layout 3 lacks
+    EXPECT_EQ(accounts("odpowiada", 0, -1, -1), false);
+    eval("Ryczalt := .T.");
+    EXPECT_EQ(accounts("odpowiada", 0, -1, -1), true);
+}
+
 }  // namespace
 }  // namespace vostrel
