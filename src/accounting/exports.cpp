@@ -5,6 +5,7 @@
 #include "accounting/cash_method.hpp"
 #include "accounting/change_stamp.hpp"
 #include "accounting/closed_periods.hpp"
+#include "accounting/document_finder.hpp"
 #include "accounting/document_number.hpp"
 #include "accounting/entry_copying.hpp"
 #include "accounting/entry_dates.hpp"
@@ -182,6 +183,12 @@ VOSTREL_CLASS(POLE, "Pole", c) {
     c.method("KURSV", KURSV);
     c.method("TABELAV", TABELAV);
     c.method("TABELA_DV", TABELA_DV);
+}
+
+VOSTREL_CLASS(WYSZUKAJDOKUMENT, "WyszukajDokument", c) {
+    c.deferred("wyszukaj");
+    c.method("pokaz", WyszukajDokument::pokaz);
+    c.deferred("wybierz");
 }
 
 }  // namespace vostrel

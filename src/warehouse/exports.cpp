@@ -1,8 +1,10 @@
 #include "library/publishing.hpp"
 #include "library/transaction_type.hpp"
+#include "warehouse/finders.hpp"
 #include "warehouse/invoice_numbers.hpp"
 #include "warehouse/keys.hpp"
 #include "warehouse/printable_numbers.hpp"
+#include "warehouse/search.hpp"
 #include "warehouse/variables.hpp"
 
 namespace vostrel {
@@ -54,6 +56,12 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("numerParagonu", numerParagonu);
     c.method("dataParagonu", dataParagonu);
 
+    // Searches.
+    c.method("wyszukajDokumentMagazynowy", wyszukajDokumentMagazynowyWTrybie);
+    c.method("wyszukajDokumentKsiegowy", wyszukajDokumentKsiegowy);
+    c.method("wyszukajTowar", wyszukajTowar);
+    c.method("nazwaTowaru", nazwaTowaru);
+
     // Transaction types.
     using Typ = TypTransakcji;
     c.method("ktorakolwiekKrajowa", oTypie(&Typ::ktorakolwiekKrajowa));
@@ -82,6 +90,17 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartosciDokumentuZapisaneWWalucieObcej", oTypie(&Typ::wartosciDokumentuZapisaneWWalucieObcej));
     c.method("doWyliczeniaProporcji", oTypie(&Typ::doWyliczeniaProporcji));
     c.method("wymaganyKodPL", oTypie(&Typ::wymaganyKodPL));
+}
+
+VOSTREL_CLASS(WYSZUKAJDOKUMENTMAGAZYNOWY, "WyszukajDokumentMagazynowy", c) {
+    c.inherits("WyszukajDokument");
+    c.method("wyszukaj", WyszukajDokumentMagazynowy::wyszukaj);
+    c.method("wybierz", WyszukajDokumentMagazynowy::wybierz);
+}
+
+VOSTREL_CLASS(WYSZUKAJTOWAR, "WyszukajTowar", c) {
+    c.method("wyszukaj", WyszukajTowar::wyszukaj);
+    c.method("wybierz", WyszukajTowar::wybierz);
 }
 
 }  // namespace vostrel
