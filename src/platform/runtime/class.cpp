@@ -43,7 +43,7 @@ Class::Class(std::string name)
       construct_([](const Call& call) { return std::make_shared<PlainInstance>(call.receiver->className()); }) {}
 
 Value Class::receive(std::string_view message, Arguments arguments) {
-    if (!sameName(message, "new"))
+    if (!sameName(message, "new") || find(*this, message) != nullptr)
         return dispatch(*this, message, arguments);
     Value instance = construct_({this, "new", arguments});
     instance.object()->receive("init", arguments);
