@@ -1,10 +1,20 @@
 #include "library/publishing.hpp"
 #include "library/transaction_type.hpp"
+#include "warehouse/additional_description.hpp"
+#include "warehouse/attachments.hpp"
+#include "warehouse/correction_snapshot.hpp"
+#include "warehouse/document_memos.hpp"
+#include "warehouse/e_invoicing.hpp"
 #include "warehouse/finders.hpp"
+#include "warehouse/goods.hpp"
+#include "warehouse/invoice_accounts.hpp"
 #include "warehouse/invoice_numbers.hpp"
 #include "warehouse/keys.hpp"
+#include "warehouse/pack_size.hpp"
+#include "warehouse/print_attributes.hpp"
 #include "warehouse/printable_numbers.hpp"
 #include "warehouse/search.hpp"
+#include "warehouse/text_templates.hpp"
 #include "warehouse/variables.hpp"
 
 namespace vostrel {
@@ -24,6 +34,39 @@ VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
     c.chained("initClass", initClass);
     c.method("sprawdzCzyMoznaZmienic", sprawdzCzyMoznaZmienic);
     c.method("sprawdzCzyZachowanaCiaglosc", sprawdzCzyZachowanaCiaglosc);
+}
+
+VOSTREL_CLASS(FUNKCJEKSEF, "FunkcjeKSeF", c) {
+    using namespace FunkcjeKSeF;
+    c.method("wlaczony", wlaczony);
+    c.method("obowiazuje", obowiazuje);
+    c.method("opisWedlugTypu", opisWedlugTypu);
+    c.method("ustalKSefTyp", ustalKSefTyp);
+    c.method("znajdzTowar", znajdzTowar);
+    c.method("moznaWystawicPZ", moznaWystawicPZ);
+}
+
+VOSTREL_CLASS(FUNKCJEZALACZNIKOWDOKUMENTOWMAGAZYNOWYCH, "FunkcjeZalacznikowDokumentowMagazynowych", c) {
+    using namespace FunkcjeZalacznikowDokumentowMagazynowych;
+    c.method("obiekt", obiekt);
+    c.method("identyfikator", identyfikator);
+}
+
+VOSTREL_CLASS(TOWAR, "Towar", c) {
+    using namespace Towar;
+    c.method("znajdz", znajdz);
+    c.method("synchronizujStan", synchronizujStan);
+    c.method("znajdzJednostekMiary", znajdzJednostekMiary);
+    c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlowna);
+}
+
+VOSTREL_CLASS(SZABLONY, "Szablony", c) {
+    c.constructor<Szablony>();
+    c.chained("init", &Szablony::init);
+    c.method("load", &Szablony::load);
+    c.method("save", &Szablony::save);
+    for (const auto& [cNazwa, zmienna] : Szablony::aTeksty)
+        c.variable(cNazwa, zmienna);
 }
 
 VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
@@ -61,6 +104,34 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wyszukajDokumentKsiegowy", wyszukajDokumentKsiegowy);
     c.method("wyszukajTowar", wyszukajTowar);
     c.method("nazwaTowaru", nazwaTowaru);
+
+    // Print attributes.
+    c.method("typDokumentu", typDokumentu);
+    c.method("oryginalKopia", oryginalKopia);
+    c.method("fakturaMarza", [] { return fakturaMarza(); });
+    c.method("samofakturowanie", samofakturowanie);
+    c.method("drukujInformacjeORabacie", drukujInformacjeORabacie);
+    c.method("GTU", GTU);
+    c.method("korekta", korekta);
+    c.method("przedstawicielHandlowy", przedstawicielHandlowy);
+    c.method("fakturaKoncowa", fakturaKoncowa);
+    c.method("fakturaUproszczona", fakturaUproszczona);
+    c.method("ikona", ikona);
+    c.method("DodajDomyslneKontaBankoweDlaFaktury", DodajDomyslneKontaBankoweDlaFaktury);
+    c.method("DodajKontoBankoweDlaFaktury", DodajKontoBankoweDlaFaktury);
+    c.method("SprawdzCzyKontoBankoweDodaneDlaFaktury", SprawdzCzyKontoBankoweDodaneDlaFaktury);
+
+    // What a document keeps beside its values.
+    c.method("POWOD_K", POWOD_K);
+    c.method("OPIS", OPIS);
+    c.method("OPIS_RZ", OPIS_RZ);
+    c.method("NAZWA", NAZWA);
+    c.method("NAZWA_RZ", NAZWA_RZ);
+    c.method("SWW", SWW);
+    c.method("SWW_RZ", SWW_RZ);
+    c.method("sprawdzDokumentKorygujacy", sprawdzDokumentKorygujacy);
+    c.method("PobierzDodatkowyOpisZKsefEx", PobierzDodatkowyOpisZKsefEx);
+    c.method("ZapiszDodatkowyOpisDoKsefEx", ZapiszDodatkowyOpisDoKsefEx);
 
     // Transaction types.
     using Typ = TypTransakcji;

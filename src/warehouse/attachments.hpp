@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "library/document_keys.hpp"
+
+/// What the host files the attachments of a warehouse document under.
+namespace vostrel::FunkcjeZalacznikowDokumentowMagazynowych {
+
+constexpr std::string_view obiekt() {
+    return "Dokument magazynowy";
+}
+
+/// The printable number with hyphens for its slashes, a hyphen and the UID. An argument that is left out is the
+/// current header's field.
+std::string identyfikator(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura,
+                          std::optional<std::string_view> cUID);
+
+}  // namespace vostrel::FunkcjeZalacznikowDokumentowMagazynowych

@@ -1,0 +1,141 @@
+#include "warehouse/print_attributes.hpp"
+
+#include <algorithm>
+
+#include "library/defaults.hpp"
+#include "library/document_symbols.hpp"
+#include "library/transaction_type.hpp"
+#include "platform/application/firm.hpp"
+#include "platform/application/options.hpp"
+#include "platform/application/variables.hpp"
+#include "platform/runtime/number_text.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "warehouse/e_invoicing.hpp"
+
+namespace vostrel::FunkcjeMagazynu {
+namespace {
+
+constexpr GrupaSymboli zaliczkowe("FZ |KFZ");
+constexpr Decimal limitFakturyUproszczonej = 450;
+
+// The caption modes of the print settings. Any other asks for both captions.
+constexpr int tylkoOryginal = 2;
+constexpr int tylkoKopia = 3;
+constexpr int bezNapisu = 4;
+
+bool maRabat(const KluczMagazynowy& dokument) {
+    return std::ranges::any_of(dokument.wiersze("OBROTYT"), [](const Row& pozycja) { return !pozycja.empty("RABAT"); });
+}
+
+bool korygowanyMaRabat(const KluczMagazynowy& dokument) {
+    const Query naglowek = dokument.wiersze("OBROTYD");
+    return naglowek && maRabat(KluczMagazynowy::korygowanyPrzez(*naglowek));
+}
+
+/// The line's own marking, else that of its goods; 0 for none.
+int numerGTU(const Row& pozycja) {
+    if (const int nWlasny = pozycja.integer("GTU"); nWlasny != 0)
+        return nWlasny;
+    const Query towar =
+        XQL("FROM TOWAR WHERE MAGAZYN={1} AND INDEX={2}", pozycja.text("MAGAZYN"), pozycja.text("INDEX"));
+    return towar ? towar->integer("GTU") : 0;
+}
+
+}  // namespace
+
+std::string typDokumentu() {
+    const Row naglowek = currentRow();
+    std::string cSymbol = naglowek.trimmed("SYMBOL");
+    if (fakturaMarza())
+        return cSymbol + " Marża";
+    if (naglowek.text("SYMBOL") == "WZ " && naglowek.logical("ZREALIZ"))
+        return "WZ-";
+    if (naglowek.logical("LFAKT"))
+        return cSymbol;
+    if (naglowek.logical("LPARA"))
+        return naglowek.logical("LFISK") ? "PF" : "PA";
+    return samofakturowanie() ? "SF" : cSymbol;
+}
+
+bool fakturaMarza(const Row& naglowek) {
+    return !naglowek.empty("FAKTURAT");
+}
+
+bool samofakturowanie() {
+    return currentRow().logical("LFAKT_SF");
+}
+
+bool korekta(std::optional<std::string_view> cSymbol) {
+    return lubPole(cSymbol, "SYMBOL").starts_with('K');
+}
+
+bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument) {
+    const KeptArea obszar;
+    const KluczMagazynowy klucz = dokument.uzupelniony();
+    if (zaliczkowe.zawiera(klucz.cSymbol))
+        return false;
+
+    const Array aZaliczka = classObject("KartotekaTowarowSpecjalnych").send("pobierz", "Zaliczka", false).array();
+    const Value& cMagazyn = aZaliczka.at(1);
+    const Value& cIndeks = aZaliczka.at(2);
+    if (cMagazyn.empty() || cIndeks.empty())
+        return false;
+    return std::ranges::any_of(klucz.wiersze("OBROTYT"), [&](const Row& pozycja) {
+        return pozycja.value("MAGAZYN") == cMagazyn && pozycja.value("INDEX") == cIndeks;
+    });
+}
+
+bool fakturaUproszczona(const NiepelnyKluczMagazynowy& dokument) {
+    const Query paragon = dokument.uzupelniony().wiersze("OBROTYD");
+    return paragon && paragon->logical("LPARA") && paragon->logical("LFISK") && !paragon->empty("NIP") &&
+           !paragon->empty("DATA_FAKT") && paragon->number("WARTOSC_F") <= limitFakturyUproszczonej &&
+           paragon->number("TYP_FAKT") == KodTransakcji::krajowa;
+}
+
+std::string oryginalKopia(std::optional<Decimal>& nKopie) {
+    nKopie = nKopie.value_or(1);
+    const Decimal nTryb = MagDrukUstawieniaBiezace().DrukowanaFakturaOryginalKopia.number();
+    if (nTryb == bezNapisu)
+        return "";
+    if (nTryb == tylkoKopia)
+        return "Kopia";
+    if (nTryb == tylkoOryginal || *nKopie > 1)
+        return "Oryginał";
+    nKopie = 1;
+    return "Oryginał/Kopia";
+}
+
+bool drukujInformacjeORabacie(const NiepelnyKluczMagazynowy& dokument) {
+    const KluczMagazynowy klucz = dokument.uzupelniony();
+    if (!oFirma().drukujRabat || !oFirma().drukujRabatNiezerowy.logical())
+        return oFirma().drukujRabat;
+    return maRabat(klucz) || (korekta(klucz.cSymbol) && korygowanyMaRabat(klucz));
+}
+
+std::vector<std::string> GTU(const NiepelnyKluczMagazynowy& dokument) {
+    std::vector<std::string> aKody;
+    for (const Row& pozycja : dokument.uzupelniony().wiersze("OBROTYT")) {
+        const int nNumer = numerGTU(pozycja);
+        const std::string cKod = "GTU_" + zeroPadded(nNumer, 2);
+        if (nNumer != 0 && std::ranges::find(aKody, cKod) == aKody.end())
+            aKody.push_back(cKod);
+    }
+    return aKody;
+}
+
+std::string przedstawicielHandlowy(std::optional<std::string_view> cKod) {
+    const std::string cSzukany = lubPole(cKod, "PRZED_HAND");
+    const Query osoba = XQL("FROM PRZEDHAN WHERE PRZED_HAND={1}", cSzukany);
+    return osoba ? osoba->trimmed("NAZWISKO") + ' ' + osoba->trimmed("IMIE") : cSzukany;
+}
+
+Value ikona() {
+    const Row naglowek = currentRow();
+    if (!naglowek.empty("KSEF_REF"))
+        return IkonaKSeF();
+    if (naglowek.trimmed("KSEF_TYP") == FunkcjeKSeF::typOffline)
+        return IkonaKSeFOffline();
+    return naglowek.logical("ZALACZNIK") ? IkonaZalacznika() : IkonaBrak();
+}
+
+}  // namespace vostrel::FunkcjeMagazynu

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/document_keys.hpp"
+
+// What the host asks while it prints or shows a sales document. An argument that is left out is the current
+// header's field.
+namespace vostrel::FunkcjeMagazynu {
+
+/// The caption of the current header's kind: "FA", "FA Marża", "WZ-", "PF", "PA", "SF".
+std::string typDokumentu();
+bool fakturaMarza(const Row& naglowek = currentRow());
+/// Whether the current header is a self-billing invoice.
+bool samofakturowanie();
+/// Whether the symbol is that of a correction.
+bool korekta(std::optional<std::string_view> cSymbol = {});
+/// Whether an invoice settles an earlier advance payment.
+bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument);
+/// Whether a till receipt counts as a simplified invoice.
+bool fakturaUproszczona(const NiepelnyKluczMagazynowy& dokument);
+
+/// The caption that the print settings ask for. The copies become 1 when left out, or when one print bears both
+/// captions.
+std::string oryginalKopia(std::optional<Decimal>& nKopie);
+/// Whether the print shows discounts, which the firm may limit to documents that have one.
+bool drukujInformacjeORabacie(const NiepelnyKluczMagazynowy& dokument);
+/// The marking codes of the lines, "GTU_01", each once and in order of appearance.
+std::vector<std::string> GTU(const NiepelnyKluczMagazynowy& dokument);
+/// The representative's surname and first name; the code itself when it is unknown.
+std::string przedstawicielHandlowy(std::optional<std::string_view> cKod);
+
+/// The e-invoice, offline e-invoice or attachment icon of the current header, or the one that stands for none.
+Value ikona();
+
+}  // namespace vostrel::FunkcjeMagazynu

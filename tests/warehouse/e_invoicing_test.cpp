@@ -1,0 +1,91 @@
+#include "support/messages.hpp"
+
+namespace vostrel {
+namespace {
+
+const Receiver eInvoicing("FunkcjeKSeF");
+const Receiver warehouse("FunkcjeMagazynu");
+
+TEST(EInvoicing, FollowsTheFirmsSettings) {
+    EXPECT_EQ(eInvoicing("wlaczony"), false);
+    eval("oUstawieniaFirmy:KSEF := 'T'");
+    EXPECT_EQ(eInvoicing("wlaczony"), true);
+
+    for (const std::string since : {"StoD('')", "'01-02-2006'"}) {
+        eval("oUstawieniaFirmy:KSEF_DATA := " + since);
+        EXPECT_EQ(eInvoicing("obowiazuje"), false) << since;
+    }
+    eval("oUstawieniaFirmy:KSEF_DATA := Date()");
+    EXPECT_EQ(eInvoicing("obowiazuje"), true);
+    EXPECT_EQ(eInvoicing("obowiazuje", eval("Date() - 1")), false);
+
+    EXPECT_EQ(eInvoicing("moznaWystawicPZ", "R-1"), false);
+    eval("oFirma:gospodarkaMagazynowa := 1");
+    EXPECT_EQ(eInvoicing("moznaWystawicPZ", "R-1"), true);
+    EXPECT_EQ(eInvoicing("moznaWystawicPZ", " "), false);
+}
+
+TEST(EInvoicing, OnlyAnExactKindHasADescription) {
+    EXPECT_EQ(eInvoicing("ustalKSefTyp", true), "DI");
+    EXPECT_EQ(eInvoicing("ustalKSefTyp", false), "BFK");
+    EXPECT_EQ(eInvoicing("opisWedlugTypu", "OFF"), "Faktura, o której mowa w art. 106nf ust 1. ustawy");
+    EXPECT_EQ(eInvoicing("opisWedlugTypu", "BFK"), "Faktura elektroniczna lub w postaci papierowej");
+    EXPECT_EQ(eInvoicing("opisWedlugTypu", "DI"), "Dowód inny niż faktura");
+    for (const Value& other : Array{"DI ", "off", NIL, 1})
+        EXPECT_EQ(eInvoicing("opisWedlugTypu", other), "") << other;
+}
+
+Value read(const Value& xml) {
+    return warehouse("PobierzDodatkowyOpisZKsefEx", xml);
+}
+
+std::string write(const Value& xml, std::string_view descriptions) {
+    return warehouse("ZapiszDodatkowyOpisDoKsefEx", xml, eval(descriptions)).text();
+}
+
+TEST(AdditionalDescription, IsReplacedAndAllElseStays) {
+    const std::string start =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Faktura xmlns=\"urn:fa\">\n<!-- a --><Fa><P_2>A&amp;B</P_2>";
+    const std::string line = "\n\t<FaWiersz><P_7>Żółć</P_7></FaWiersz>";
+    const std::string end = "</Fa><Stopka/></Faktura>";
+    const std::string invoice = start +
+                                "<DodatkowyOpis><Klucz> k1 </Klucz><Wartosc>w1</Wartosc></DodatkowyOpis>"
+                                "<DodatkowyOpis><NrWiersza>3</NrWiersza><Klucz>k2</Klucz></DodatkowyOpis>" +
+                                line + end;
+
+    EXPECT_EQ(read(invoice), eval("{{'k1', 'w1', ''}, {'k2', '', '3'}}"));
+    EXPECT_EQ(write(invoice, "{}"), start + line + end);
+    EXPECT_EQ(write(invoice, "{{' a<b ', ' c ', ' 2 '}}"),
+              start + line +
+                  "<DodatkowyOpis><NrWiersza>2</NrWiersza><Klucz>a&lt;b</Klucz><Wartosc>c</Wartosc></DodatkowyOpis>" +
+                  end);
+}
+
+TEST(AdditionalDescription, KeepsThePrefixOfTheInvoicesNamespace) {
+    const auto invoice = [](const std::string& key) {
+        return "<n:Faktura xmlns:n=\"urn:fa\"><n:Fa><n:DodatkowyOpis><n:Klucz>" + key +
+               "</n:Klucz><n:Wartosc>w</n:Wartosc></n:DodatkowyOpis></n:Fa></n:Faktura>";
+    };
+    EXPECT_EQ(read(invoice("stary")), eval("{{'stary', 'w', ''}}"));
+    EXPECT_EQ(write(invoice("stary"), "{{'nowy', 'w', ''}}"), invoice("nowy"));
+}
+
+TEST(AdditionalDescription, MakesTheElementsThatAreMissing) {
+    EXPECT_EQ(read(""), Array());
+    EXPECT_EQ(write(" ", "{}"), "");
+    for (const char* xml : {"", "<Faktura/>"})
+        EXPECT_THAT(
+            write(xml, "{{'k', 'w', ' '}}"),
+            ::testing::EndsWith(
+                "<Faktura><Fa><DodatkowyOpis><Klucz>k</Klucz><Wartosc>w</Wartosc></DodatkowyOpis></Fa></Faktura>"));
+}
+
+TEST(AdditionalDescription, RefusesADamagedInvoice) {
+    for (const char* xml : {"<Faktura><Fa><P_2>1</P_2>", "faktura"}) {
+        EXPECT_THROW(read(xml), RuntimeError) << xml;
+        EXPECT_THROW(write(xml, "{{'k', 'w', ''}}"), RuntimeError) << xml;
+    }
+}
+
+}  // namespace
+}  // namespace vostrel
