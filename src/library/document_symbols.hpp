@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/text.hpp"
@@ -14,6 +15,9 @@ public:
 
     /// Whether the symbol occurs in the group's text. It is neither trimmed nor filled first.
     bool zawiera(std::string_view cSymbol) const { return occursIn(cSymbol, cSymbole_); }
+
+    /// As SQL's IN takes it: "('FA ', 'KFA')".
+    std::string listaSql() const { return "('" + replaceAll(cSymbole_, "|", "', '") + "')"; }
 
 private:
     std::string_view cSymbole_;

@@ -3,18 +3,30 @@
 #include "warehouse/additional_description.hpp"
 #include "warehouse/attachments.hpp"
 #include "warehouse/correction_snapshot.hpp"
+#include "warehouse/document_amounts.hpp"
 #include "warehouse/document_memos.hpp"
+#include "warehouse/document_values.hpp"
+#include "warehouse/draft_values.hpp"
 #include "warehouse/e_invoicing.hpp"
+#include "warehouse/fifo.hpp"
 #include "warehouse/finders.hpp"
 #include "warehouse/goods.hpp"
 #include "warehouse/invoice_accounts.hpp"
 #include "warehouse/invoice_numbers.hpp"
 #include "warehouse/keys.hpp"
+#include "warehouse/last_prices.hpp"
+#include "warehouse/line_rates.hpp"
+#include "warehouse/line_values.hpp"
+#include "warehouse/margins.hpp"
 #include "warehouse/pack_size.hpp"
+#include "warehouse/posting_defaults.hpp"
+#include "warehouse/price_lists.hpp"
 #include "warehouse/print_attributes.hpp"
 #include "warehouse/printable_numbers.hpp"
 #include "warehouse/search.hpp"
+#include "warehouse/stock.hpp"
 #include "warehouse/text_templates.hpp"
+#include "warehouse/unit_prices.hpp"
 #include "warehouse/variables.hpp"
 
 namespace vostrel {
@@ -132,6 +144,68 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("sprawdzDokumentKorygujacy", sprawdzDokumentKorygujacy);
     c.method("PobierzDodatkowyOpisZKsefEx", PobierzDodatkowyOpisZKsefEx);
     c.method("ZapiszDodatkowyOpisDoKsefEx", ZapiszDodatkowyOpisDoKsefEx);
+
+    // Values of documents.
+    c.method("wartoscDokumentuKwoty", wartoscDokumentuKwoty);
+    c.method("wartoscDokumentuUstawZakres", wartoscDokumentuUstawZakres);
+    c.method("schematyKsiegowaniaDokumentu", schematyKsiegowaniaDokumentu);
+    c.method("wartoscDokumentu", wartoscDokumentu);
+    c.method("wartoscDokumentuNetto", wartoscDokumentuNetto);
+    c.method("wartoscDokumentuBrutto", wartoscDokumentuBrutto);
+    c.method("wartoscDokumentuNettoIBrutto", wartoscDokumentuNettoIBrutto);
+
+    // Values of lines.
+    c.method("wartosc", wartosc);
+    c.method("wartoscPrzedKorekta", wartoscPrzedKorekta);
+    c.method("wartoscPoKorekcie", wartoscPoKorekcie);
+    c.method("cenaJednostkowa", cenaJednostkowa);
+    c.method("cenaJednostkowaPrzedKorekta", cenaJednostkowaPrzedKorekta);
+    c.method("cenaJednostkowaPoKorekcie", cenaJednostkowaPoKorekcie);
+
+    // Values of orders, offers and templates.
+    c.method("wartoscZamowieniaKwoty", wartoscZamowieniaKwoty);
+    c.method("wartoscZamowienia", wartoscZamowienia);
+    c.method("wartoscZamowieniaNetto", wartoscZamowieniaNetto);
+    c.method("wartoscZamowieniaBrutto", wartoscZamowieniaBrutto);
+    c.method("wartoscZamowieniaNettoIBrutto", wartoscZamowieniaNettoIBrutto);
+    c.method("wartoscOferty", wartoscOferty);
+    c.method("wartoscOfertyNetto", wartoscOfertyNetto);
+    c.method("wartoscOfertyBrutto", wartoscOfertyBrutto);
+    c.method("wartoscSzablonu", wartoscSzablonu);
+    c.method("wartoscSzablonuNetto", wartoscSzablonuNetto);
+    c.method("wartoscSzablonuBrutto", wartoscSzablonuBrutto);
+
+    // Stock, and how goods are posted.
+    c.method("dostepnyStan", dostepnyStan);
+    c.method("stan", stan);
+    c.method("stanFifo", stanFifo);
+    c.method("schematKsiegowaniaTowaru", schematKsiegowaniaTowaru);
+    c.method("schematKsiegowaniaMagazynu", schematKsiegowaniaMagazynu);
+    c.method("stawkaRyczaltuTowaru", stawkaRyczaltuTowaru);
+    c.method("stawkaRyczaltuMagazynu", stawkaRyczaltuMagazynu);
+
+    // VAT rates of lines, and prices.
+    c.method("stawkaVAT", stawkaVAT);
+    c.method("stawkaVATdruk", stawkaVATdruk);
+    c.method("stawkaVATwartosc", stawkaVATwartosc);
+    c.method("cenaNetto", cenaNetto);
+    c.method("cenaBrutto", cenaBrutto);
+    c.method("konwertujCeneNettoBrutto", konwertujCeneNettoBrutto);
+    c.method("konwertujCene", konwertujCene);
+    c.method("preferowanaCena", preferowanaCena);
+    c.method("preferowanaCenaCached", preferowanaCenaCached);
+    c.method("uwzglednijCennik", uwzglednijCennik);
+    c.method("ostatniaCenaZakupu", ostatniaCenaZakupu);
+    c.method("ostatniaCenaSprzedazy", ostatniaCenaSprzedazy);
+    c.method("cenaSprzedazy", cenaSprzedazy);
+    c.method("cenaZakupu", cenaZakupu);
+
+    // Margins.
+    c.method("marza", marza);
+    c.method("marzaOdwrotna", marzaOdwrotna);
+    c.method("marzaPLN", marzaPLN);
+    c.method("narzut", narzut);
+    c.method("kolorCeny", kolorCeny);
 
     // Transaction types.
     using Typ = TypTransakcji;

@@ -100,7 +100,7 @@ void pokaz(std::string_view cMagazyn, const ZnalezionyWiersz& towar) {
 bool wyszukaj(std::optional<std::string_view> cMagazyn, std::optional<std::string_view> cIndeks) {
     const std::string cMagazynTowaru = lubPole(cMagazyn, "MAGAZYN");
     const auto pokazWMagazynie = [&](const ZnalezionyWiersz& towar) { pokaz(cMagazynTowaru, towar); };
-    return pokazLubWybierz(FunkcjeMagazynu::wyszukajTowar(cMagazynTowaru, lubPole(cIndeks, "INDEX")),
+    return pokazLubWybierz(FunkcjeMagazynu::wyszukajTowar({cMagazynTowaru, lubPole(cIndeks, "INDEX")}),
                            "Nie można odnaleźć powiązanego towaru.", pokazWMagazynie, wybierz);
 }
 

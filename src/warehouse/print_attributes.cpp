@@ -11,6 +11,7 @@
 #include "platform/runtime/number_text.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "warehouse/e_invoicing.hpp"
+#include "warehouse/item.hpp"
 
 namespace vostrel::FunkcjeMagazynu {
 namespace {
@@ -36,8 +37,7 @@ bool korygowanyMaRabat(const KluczMagazynowy& dokument) {
 int numerGTU(const Row& pozycja) {
     if (const int nWlasny = pozycja.integer("GTU"); nWlasny != 0)
         return nWlasny;
-    const Query towar =
-        XQL("FROM TOWAR WHERE MAGAZYN={1} AND INDEX={2}", pozycja.text("MAGAZYN"), pozycja.text("INDEX"));
+    const Query towar = KluczTowaru::zWiersza(pozycja).kartoteka();
     return towar ? towar->integer("GTU") : 0;
 }
 

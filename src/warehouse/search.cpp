@@ -103,10 +103,6 @@ void dodajWpisy(std::vector<ZnalezionyWiersz>& aWpisy, std::string_view cNumer, 
                 dodajRaz(aWpisy, {cTabela, wpis.recordNumber()});
 }
 
-Query wierszeTowaru(std::string_view cMagazyn, std::string_view cIndeks) {
-    return XQL("FROM TOWAR WHERE MAGAZYN={1} AND INDEX={2}", cMagazyn, cIndeks);
-}
-
 }  // namespace
 
 std::vector<ZnalezionyWiersz> wyszukajDokumentMagazynowy(std::string_view cNumer, std::string_view cSymbole) {
@@ -135,15 +131,15 @@ std::vector<ZnalezionyWiersz> wyszukajDokumentKsiegowy(std::string_view cNumer, 
     return aWpisy;
 }
 
-std::vector<ZnalezionyWiersz> wyszukajTowar(std::string_view cMagazyn, std::string_view cIndeks) {
+std::vector<ZnalezionyWiersz> wyszukajTowar(const KluczTowaru& klucz) {
     std::vector<ZnalezionyWiersz> aTowary;
-    for (const Row& towar : wierszeTowaru(cMagazyn, cIndeks))
+    for (const Row& towar : klucz.kartoteka())
         aTowary.push_back({"TOWAR", towar.recordNumber()});
     return aTowary;
 }
 
-std::string nazwaTowaru(std::string_view cMagazyn, std::string_view cIndeks) {
-    const Query towar = wierszeTowaru(cMagazyn, cIndeks);
+std::string nazwaTowaru(const KluczTowaru& klucz) {
+    const Query towar = klucz.kartoteka();
     return towar ? towar->trimmed("NAZWA") : "";
 }
 

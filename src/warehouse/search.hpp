@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/found_row.hpp"
+#include "warehouse/item.hpp"
 
 // A document and the entry that posts it are linked only by a number. No search answers a row twice.
 namespace vostrel::FunkcjeMagazynu {
@@ -25,8 +26,8 @@ std::vector<ZnalezionyWiersz> wyszukajDokumentKsiegowy(std::string_view cNumer, 
                                                        std::optional<bool> lBezPrefiksu);
 
 /// The rows of `TOWAR` with an index in a warehouse.
-std::vector<ZnalezionyWiersz> wyszukajTowar(std::string_view cMagazyn, std::string_view cIndeks);
+std::vector<ZnalezionyWiersz> wyszukajTowar(const KluczTowaru& klucz);
 /// The trimmed name in the first of them; empty when there is none.
-std::string nazwaTowaru(std::string_view cMagazyn, std::string_view cIndeks);
+std::string nazwaTowaru(const KluczTowaru& klucz);
 
 }  // namespace vostrel::FunkcjeMagazynu
