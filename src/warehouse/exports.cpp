@@ -68,6 +68,8 @@ VOSTREL_CLASS(TOWAR, "Towar", c) {
     using namespace Towar;
     c.method("znajdz", znajdz);
     c.method("synchronizujStan", synchronizujStan);
+    c.method("synchronizujCene", synchronizujCene);
+    c.method("synchronizujCene2", synchronizujCene2);
     c.method("znajdzJednostekMiary", znajdzJednostekMiary);
     c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlowna);
 }
@@ -121,6 +123,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("typDokumentu", typDokumentu);
     c.method("oryginalKopia", oryginalKopia);
     c.method("fakturaMarza", [] { return fakturaMarza(); });
+    c.method("funduszPromocji", funduszPromocji);
     c.method("samofakturowanie", samofakturowanie);
     c.method("drukujInformacjeORabacie", drukujInformacjeORabacie);
     c.method("GTU", GTU);

@@ -8,12 +8,13 @@
 
 namespace vostrel {
 
-/// What names an item: some goods in one warehouse. As a parameter it spans two arguments.
+/// What names an item: some goods in one warehouse. As a parameter it spans two arguments; as a result it is an array.
 struct KluczTowaru {
     std::string cMagazyn;
     std::string cIndeks;
 
     static constexpr std::tuple asArguments{&KluczTowaru::cMagazyn, &KluczTowaru::cIndeks};
+    static constexpr auto asArray = asArguments;
 
     static KluczTowaru zWiersza(const Row& wiersz) { return {wiersz.text("MAGAZYN"), wiersz.text("INDEX")}; }
 

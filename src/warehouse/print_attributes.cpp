@@ -8,8 +8,10 @@
 #include "platform/application/firm.hpp"
 #include "platform/application/options.hpp"
 #include "platform/application/variables.hpp"
+#include "platform/morwal/numbers.hpp"
 #include "platform/runtime/number_text.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "warehouse/document_values.hpp"
 #include "warehouse/e_invoicing.hpp"
 #include "warehouse/item.hpp"
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr GrupaSymboli zaliczkowe("FZ |KFZ");
 constexpr Decimal limitFakturyUproszczonej = 450;
+constexpr Decimal stawkaFunduszuPromocji = 0.001_dec;
 
 // The caption modes of the print settings. Any other asks for both captions.
 constexpr int tylkoOryginal = 2;
@@ -90,6 +93,13 @@ bool fakturaUproszczona(const NiepelnyKluczMagazynowy& dokument) {
     return paragon && paragon->logical("LPARA") && paragon->logical("LFISK") && !paragon->empty("NIP") &&
            !paragon->empty("DATA_FAKT") && paragon->number("WARTOSC_F") <= limitFakturyUproszczonej &&
            paragon->number("TYP_FAKT") == KodTransakcji::krajowa;
+}
+
+Decimal funduszPromocji(const NiepelnyKluczMagazynowy& dokument, const std::optional<Decimal>& nStawka) {
+    const KluczMagazynowy faktura = dokument.uzupelniony();
+    if (!Symbole::fakturRolnika.zawiera(faktura.cSymbol))
+        return 0;
+    return ZAOKRAGLIJ(wartoscDokumentuNetto(faktura).number() * nStawka.value_or(stawkaFunduszuPromocji), 0);
 }
 
 std::string oryginalKopia(std::optional<Decimal>& nKopie) {

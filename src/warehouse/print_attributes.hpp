@@ -23,6 +23,10 @@ bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument);
 /// Whether a till receipt counts as a simplified invoice.
 bool fakturaUproszczona(const NiepelnyKluczMagazynowy& dokument);
 
+/// What a farmer's VAT invoice deducts for the promotion fund: a share of its net value, by default a thousandth,
+/// in whole units of its currency. 0 for any other document.
+Decimal funduszPromocji(const NiepelnyKluczMagazynowy& dokument = {}, const std::optional<Decimal>& nStawka = {});
+
 /// The caption that the print settings ask for. The copies become 1 when left out, or when one print bears both
 /// captions.
 std::string oryginalKopia(std::optional<Decimal>& nKopie);

@@ -72,5 +72,42 @@ TEST_P(Goods, AreFoundByBarCodeThenIndexThenName) {
     }
 }
 
+TEST_P(Goods, ArePushedToTheCatalogueWhenTheFirmAndTheItemAskForIt) {
+    ScriptedUser user;
+    const Row item = standOn("TOWAR", {{"MAGAZYN", "01"},
+                                       {"INDEX", "A"},
+                                       {"EAN13", "590"},
+                                       {"STAN", 10},
+                                       {"REZERWA", 3},
+                                       {"CENA", 100},
+                                       {"CENA2", 80},
+                                       {"STAWKAVAT", 22},
+                                       {"SYNC_STAN", true},
+                                       {"SYNC_CENA", true}});
+    const auto pushAll = [] {
+        for (const char* push : {"synchronizujStan", "synchronizujCene", "synchronizujCene2"})
+            goods(push);
+    };
+    const auto about = [&](auto... data) -> Value {
+        return Array{"01 ", item.text("INDEX"), item.text("EAN13"), true, data...};
+    };
+
+    pushAll();
+    eval("oUstawieniaFirmy:KTISST := 'T'");
+    pushAll();
+    eval("oUstawieniaFirmy:KTISCN := 'T'");
+    item.set("SYNC_STAN", false);
+    pushAll();
+    CenyBrutto() = true;
+    item.set({{"SYNC_CENA", false}, {"SYNC_CENA2", true}});
+    pushAll();
+
+    const std::string catalogue = "KartotekaTowarowInternetowychZmien:";
+    EXPECT_THAT(user.hostMessages,
+                ::testing::ElementsAre(catalogue + "zmienStanAutomatycznie", catalogue + "zmienCeneAutomatycznie",
+                                       catalogue + "zmienCene2Automatycznie"));
+    EXPECT_THAT(user.hostArguments, ::testing::ElementsAre(about(7), about(123, 22), about(80, 22)));
+}
+
 }  // namespace
 }  // namespace vostrel

@@ -67,6 +67,18 @@ TEST_P(PrintAttributes, EachIconOverridesThoseBeforeIt) {
     EXPECT_EQ(warehouse("ikona"), IkonaKSeF());
 }
 
+TEST_P(PrintAttributes, OnlyAFarmersInvoiceFeedsThePromotionFund) {
+    for (const char* symbol : {"FA ", "RR "}) {
+        addRow("OBROTYT", {{"SYMBOL", symbol}, {"NUMER", 1}, {"ILOSC", 2}, {"CENA", 1225}, {"STAWKAVAT", 22}});
+        standOn("OBROTYD", {{"SYMBOL", symbol}, {"NUMER", 1}, {"DATA_DOK", Date(2024, 3, 1)}});
+    }
+    const ExpectAreaKept kept;
+
+    EXPECT_EQ(warehouse("funduszPromocji"), 2);
+    EXPECT_EQ(warehouse("funduszPromocji", 2024, "RR ", 0, 1, 0.01_dec), 25);
+    EXPECT_EQ(warehouse("funduszPromocji", 2024, "FA ", 0, 1, 0.01_dec), 0);
+}
+
 TEST_P(PrintAttributes, DiscountsCanBeLimitedToDocumentsThatHaveOne) {
     addRow("OBROTYT", {{"SYMBOL", "FA "}, {"NUMER", 1}}, 2023);
     addRow("OBROTYT", {{"SYMBOL", "FA "}, {"NUMER", 1}, {"RABAT", 5}}, 2023);
