@@ -48,7 +48,7 @@ struct ZmianaNazwy {
             wWierszach(cZapytanie, lZKopia);
             return;
         }
-        // The years of `dostepneLata`, which would take a root that cannot be listed for one without years.
+        // Not `dostepneLata`: a root that cannot be listed must stop the change, not pass for one without years.
         for (const int nRok : numbersUnderRoot()) {
             const SwitchedYear rok(nRok);
             wWierszach(cZapytanie, lZKopia);

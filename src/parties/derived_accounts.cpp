@@ -3,15 +3,15 @@
 #include "library/defaults.hpp"
 #include "parties/check_digits.hpp"
 #include "parties/iban.hpp"
+#include "parties/nip.hpp"
 #include "platform/runtime/text.hpp"
 
 namespace vostrel {
 
 std::string RachunekZNip::generuj(std::string_view cNip) const {
-    constexpr int nDlugoscNip = 10;
     constexpr int nDlugoscRachunku = 26;
     const std::string cNumer = bezSeparatorow(cNip);
-    if (length(cNumer) != nDlugoscNip)
+    if (length(cNumer) != NIP::nDlugosc)
         return "";
     return IBAN::calculateCRC(padRight("00" + std::string(cPrzedNip) + cNumer, nDlugoscRachunku, '0'));
 }

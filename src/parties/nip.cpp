@@ -17,7 +17,7 @@ std::string NIP::normalizuj(std::string_view cNip, std::optional<bool> lBezPrefi
 bool NIP::crc(std::string_view cNip) {
     static constexpr std::array aWagi{6, 5, 7, 2, 3, 4, 5, 6, 7};
     // A remainder of 10 equals no digit: such numbers are never issued.
-    return length(cNip) == 10 && sumaWazona(cNip, aWagi) % 11 == cyfra(cNip, 10);
+    return length(cNip) == nDlugosc && sumaWazona(cNip, aWagi) % 11 == cyfra(cNip, nDlugosc);
 }
 
 std::string NIP::klucz(std::string_view cNip) {

@@ -7,6 +7,8 @@
 /// The tax identification number: ten digits, the last of them a check digit.
 namespace vostrel::NIP {
 
+constexpr int nDlugosc = 10;
+
 /// The number without separators and, when asked, without a leading "PL".
 std::string normalizuj(std::string_view cNip, std::optional<bool> lBezPrefiksu = {});
 

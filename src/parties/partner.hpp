@@ -26,8 +26,8 @@ public:
 
     /// Whom to look for, and in which partners' table.
     struct Szukany {
-        std::optional<std::string>
-            cKatalog;             ///< a data root without its closing "\"; blank or left out: the firm's own
+        /// A data root without its closing "\"; blank or left out: the firm's own.
+        std::optional<std::string> cKatalog;
         std::optional<int> nRok;  ///< left out: the current accounting year
         Identyfikator identyfikator;
 

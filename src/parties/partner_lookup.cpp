@@ -3,6 +3,7 @@
 #include "library/defaults.hpp"
 #include "parties/nip.hpp"
 #include "parties/partner.hpp"
+#include "parties/pesel.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/morwal/tables.hpp"
@@ -19,8 +20,7 @@ Wspolnik::Identyfikator identyfikatorWiersza(const Row& wspolnik) {
 
 /// A PESEL of the wrong length counts as none.
 Wspolnik::Identyfikator doPorownania(Wspolnik::Identyfikator identyfikator) {
-    constexpr int nDlugoscPeselu = 11;
-    if (length(identyfikator.cPesel) != nDlugoscPeselu)
+    if (length(identyfikator.cPesel) != PESEL::nDlugosc)
         identyfikator.cPesel.clear();
     return identyfikator;
 }

@@ -9,7 +9,6 @@
 namespace vostrel {
 namespace {
 
-constexpr int nDlugosc = 11;
 constexpr std::string_view cBrakNumeru = "99999999999";
 
 /// Each further 20 added to the month stands for the next of these centuries.

@@ -9,6 +9,8 @@
 /// The personal identification number: date of birth, serial number, sex and a check digit.
 namespace vostrel::PESEL {
 
+constexpr int nDlugosc = 11;
+
 /// The number without separators; "" unless that is eleven characters, and for the "no PESEL" of eleven nines.
 std::string normalizuj(std::string_view cPesel);
 

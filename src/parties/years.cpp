@@ -13,6 +13,7 @@ std::vector<int> lataDo(std::optional<int> nDoRoku) {
     constexpr int nOdRoku = 2000;
     const int nGranica = nDoRoku.value_or(today().year());
     std::vector<int> aLata = dostepneLata();
+    // An entry with blanks around its digits is listed, but is not that year's folder.
     std::erase_if(aLata, [&](int nRok) { return nRok < nOdRoku || nRok > nGranica || !istnieje(nRok); });
     return aLata;
 }

@@ -56,6 +56,22 @@ TEST_P(ShortNameChange, ClearsTheCopiesOnlyWhenAsked) {
     EXPECT_TRUE(user.activities.empty());
 }
 
+TEST_P(ShortNameChange, ClearsTheWholeCopyInEveryTableListedWithOne) {
+    const Array tables = kontrahent("tabeleNieTylkoNazwaSkr").array();
+    const std::vector<std::string> copy{"NAZWA_PEL", "ADRES", "KOD", "MIASTO", "NIP_KOD", "NIP", "KRAJ"};
+    Fields filled{{"NAZWA_SKR", "OLD"}};
+    for (const std::string& field : copy)
+        filled.push_back({field, "x"});
+    for (const Value& table : tables)
+        addRow(table.text(), filled);
+
+    kontrahent("zmienNaSpecjalnego", "OLD", "NEW", true);
+    for (const Value& table : tables)
+        EXPECT_EQ(rowsOf(table.text(), copy), eval("{{'', '', '', '', '', '', ''}}")) << table;
+    EXPECT_EQ(kontrahent("tabeleTylkoNazwaSkr"),
+              (Array{"ABON", "ABONH", "CENNIK", "BANK", "ZAPLATK", "KASA", "KLIENTS", "SRODKI"}));
+}
+
 TEST_P(ShortNameChange, FillsNullCopiesFromTheOldContractor) {
     if (!onSql())
         return;  // a file's fields always hold a value

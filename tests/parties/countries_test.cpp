@@ -96,6 +96,15 @@ TEST_P(Countries, AreReadOnceTheTableHasRows) {
     EXPECT_EQ(kodKraju("kod", "Iceland"), "  ");
 }
 
+TEST_P(Countries, AreGivenToTheHostAsRecordsInTheTablesOrder) {
+    EXPECT_EQ(eval("KrajRekord():inicjalizujRepozytorium()[2]:NAZWA"), stored("Węgry"));
+    EXPECT_EQ(kodKraju("aKraj"), NIL);
+
+    EXPECT_EQ(kodKraju("ensureKraj"), NIL);
+    eval("KodKraju():aKraj[2]:EN := 'Magyarorszag'");
+    EXPECT_EQ(kodKraju("kod", "Magyarorszag"), "HU");
+}
+
 TEST_P(Countries, ComeFromTheTablesThatTheHostPutsIn) {
     eval("oKraj := KrajRekord():new()");
     eval("oKraj:KRAJ := 'AA'");

@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include "platform/runtime/text.hpp"
+#include "support/child_process.hpp"
 #include "support/firm.hpp"
 
 namespace vostrel {
@@ -155,6 +158,17 @@ TEST_P(Partners, SetTheDecemberInventoryOnlyAsASoleOwner) {
     addRow("WSPOLNIK", {{"INWENT12", true}});
     EXPECT_EQ(wspolnik(inventory, false), true);
     EXPECT_EQ(wspolnik("liczbaWspolnikow"), 2);
+}
+
+TEST_P(Partners, KeepTheDecemberInventoryOfARowThatAnotherWorkstationHolds) {
+    const ChildProcess other([] {
+        const Lock held = FORCERECLOCK(standOn("WSPOLNIK", {{"INWENT12", true}}));
+        std::raise(SIGSTOP);
+    });
+    other.awaitStop();
+    eval("oFirma:IloscWspolnikow := 1");
+
+    EXPECT_EQ(wspolnik(inventory, false), true);
 }
 
 TEST_P(Partners, AreNoneWithoutTheirTable) {

@@ -10,8 +10,7 @@ using RecordKinds = FirmTest;
 ON_BOTH_STORAGES(RecordKinds);
 
 TEST_P(RecordKinds, AVehicleIsNamedByTheGivenCodeOrElseByItsRecord) {
-    addFields("KLIENT", {{"RODZAJ", FieldType::number, 1}});
-    standOn("KLIENT", {{"RODZAJ", 3}});
+    standOn("POJAZD", {{"RODZAJ", 3}});
     EXPECT_EQ(vehicle("rodzaj"), "Motocykl");
     EXPECT_EQ(vehicle("rodzaj", 1), "Do 900 cm3");
     EXPECT_EQ(vehicle("rodzaj", 2), "Powyżej 900 cm3");

@@ -56,6 +56,7 @@ std::vector<TableDefinition> parties() {
         namingContractor("EKSPORT", {contractorCopy(), town("MIEJSCOWOS")}),
         shared("KRAJ", {text("KRAJ", 2), text("ALPHA3", 3), text("NAZWA", 80), text("EN", 80)}),
         partners(),
+        shared("POJAZD", whole("RODZAJ", 2)),
         perYear("FIRMA", {logical("RYCZALT"), documentNumber("FORMAT_FA"), whole("TYP_NUMER", 1)}),
     };
 }
