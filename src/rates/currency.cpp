@@ -10,12 +10,12 @@
 namespace vostrel {
 namespace {
 
-constexpr std::string_view notowaneZa10000 = "VND|IDR";
-constexpr std::string_view notowaneZa100 =
+constexpr std::string_view cNotowaneZa10000 = "VND|IDR";
+constexpr std::string_view cNotowaneZa100 =
     "HUF|JPY|ISK|CLP|INR|KRW|AFN|MGA|VES|CRC|MKD|DZD|IQD|GYD|BIF|XOF|XAF|XPF|DJF|GNF|KMF|CDF|RWF|LBP|"
     "SSP|PYG|LAK|MWK|MMK|ALL|SLL|NGN|COP|IRR|YER|KHR|LKR|NPR|UZS|KES|SOS|TZS|UGX|BDT|KZT|MNT|VUV";
 
-struct ZmienneWaluty {
+struct Zmienne {
     static constexpr std::string_view owner = "Waluta";
     std::shared_ptr<PublishedCache> oCache;
     std::shared_ptr<PublishedCache> oMasterCache;
@@ -73,9 +73,9 @@ Decimal Waluta::przelicznik(KodWaluty cWaluta) {
 }
 
 int Waluta::wymaganyPrzelicznik(std::string_view cWaluta) {
-    if (occursIn(cWaluta, notowaneZa10000))
+    if (occursIn(cWaluta, cNotowaneZa10000))
         return 10'000;
-    return occursIn(cWaluta, notowaneZa100) ? 100 : 1;
+    return occursIn(cWaluta, cNotowaneZa100) ? 100 : 1;
 }
 
 void Waluta::musiIstniec(KodWaluty cWaluta) {
@@ -100,15 +100,15 @@ void Waluta::ustawDomysleKontoWedlugWaluty(Object& oPole, std::string_view cWalu
 }
 
 std::shared_ptr<PublishedCache>& Waluta::oCache() {
-    return classVariables<ZmienneWaluty>().oCache;
+    return classVariables<Zmienne>().oCache;
 }
 
 std::shared_ptr<PublishedCache>& Waluta::oMasterCache() {
-    return classVariables<ZmienneWaluty>().oMasterCache;
+    return classVariables<Zmienne>().oMasterCache;
 }
 
 void Waluta::resetCache() {
-    classVariables<ZmienneWaluty>() = {};
+    classVariables<Zmienne>() = {};
 }
 
 }  // namespace vostrel

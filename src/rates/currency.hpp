@@ -16,6 +16,7 @@ using KodWaluty = std::optional<std::string_view>;
 namespace Waluta {
 
 constexpr std::string_view zloty = "PLN";
+constexpr std::string_view euro = "EUR";
 
 /// The code itself, or what stands for one that is left out.
 std::string lubZWiersza(KodWaluty cWaluta);

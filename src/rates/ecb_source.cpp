@@ -13,10 +13,10 @@
 namespace vostrel {
 namespace {
 
-constexpr int najwiecejDniNaprzod = 7;
+constexpr int nNajwiecejDniNaprzod = 7;
 constexpr auto bezPrefiksow = XmlObject::Prefixes::ignored;
 
-struct ZmienneEBC {
+struct Zmienne {
     static constexpr std::string_view owner = "KursyEBC";
     std::map<std::pair<std::string, Date>, Notowanie> aCache;
 };
@@ -26,7 +26,7 @@ Notowanie pierwszeNotowanie(std::string_view cOdpowiedz, Date dData) {
     XmlDocument dokument;
     dokument.loadText(cOdpowiedz);
     const auto aObserwacje = dokument.select("/GenericData/DataSet/Series/Obs", bezPrefiksow);
-    for (int nDni = 0; nDni <= najwiecejDniNaprzod; ++nDni) {
+    for (int nDni = 0; nDni <= nNajwiecejDniNaprzod; ++nDni) {
         for (const auto& oObserwacja : aObserwacje) {
             const auto oDzien = oObserwacja->selectSingleNode("/ObsDimension", bezPrefiksow);
             const auto oKurs = oObserwacja->selectSingleNode("/ObsValue", bezPrefiksow);
@@ -40,12 +40,12 @@ Notowanie pierwszeNotowanie(std::string_view cOdpowiedz, Date dData) {
 }  // namespace
 
 void KursyEBC::initClass() {
-    classVariables<ZmienneEBC>().aCache.clear();
+    classVariables<Zmienne>().aCache.clear();
 }
 
 std::optional<Notowanie> KursyEBC::Pobierz(std::string_view cWaluta, Date dData, const Okno& oOkno) {
     const std::string cKod = upper(cWaluta);
-    auto& aCache = classVariables<ZmienneEBC>().aCache;
+    auto& aCache = classVariables<Zmienne>().aCache;
     if (const auto znane = aCache.find({cKod, dData}); znane != aCache.end()) {
         Diagnostyka::trace("FROM CACHE");
         return znane->second;
@@ -65,7 +65,7 @@ std::optional<Notowanie> KursyEBC::Pobierz(std::string_view cWaluta, Date dData,
 Kursy::Zadanie KursyEBC::Url(const std::string& cWaluta, Date dData, const std::string& /*cParametr*/) {
     const std::string cUrl = Adresy::EBC.baseAddress() + "/service/data/EXR/D." + percentEncoded(cWaluta) +
                              ".EUR.SP00.A?startPeriod=" + PIERWSZYDZIENMIESIACA(dData).toIso() +
-                             "&endPeriod=" + std::min(dData + najwiecejDniNaprzod, today()).toIso();
+                             "&endPeriod=" + std::min(dData + nNajwiecejDniNaprzod, today()).toIso();
     Diagnostyka::trace(cUrl);
     return std::bind_front(zapytajSerwer, cUrl);
 }

@@ -49,7 +49,7 @@ public:
 
     /// The rate of a day or of the nearest of the seven days before it, downloaded when that is allowed and else
     /// read from `KURS`. Left out: today, a wait window of its own, at most 30 days to try, the national bank.
-    /// A source is any object that answers `pobierz` with a `Notowanie`, or with NIL when its download failed.
+    /// A source is any instance that answers `pobierz` with a `Notowanie`, or with NIL when its download failed.
     static KursZDnia pobierz(KodWaluty cWaluta, std::optional<DzienKursu> dzien = {}, const Okno& oOkno = {},
                              std::optional<int> nGlebokosc = {}, const std::shared_ptr<Object>& oZrodlo = {});
     /// Whether the firm's settings allow downloads.

@@ -5,7 +5,7 @@
 #include "library/defaults.hpp"
 #include "library/rounding.hpp"
 #include "rates/income_tax_reliefs.hpp"
-#include "rates/tax_years.hpp"
+#include "rates/income_tax_years.hpp"
 
 namespace vostrel::PodatekDochodowy {
 namespace {

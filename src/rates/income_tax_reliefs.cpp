@@ -6,7 +6,7 @@
 #include "library/defaults.hpp"
 #include "library/rounding.hpp"
 #include "platform/morwal/dictionary.hpp"
-#include "rates/tax_years.hpp"
+#include "rates/income_tax_years.hpp"
 
 namespace vostrel::PodatekDochodowy {
 namespace {
@@ -18,7 +18,7 @@ constexpr int nPierwszyRokStalejKwoty = 2020;
 constexpr int nOstatniRokStalejKwoty = 2021;
 constexpr Decimal nStalaKwota = 525.12_dec;
 
-// Before that the tax-free income was known as 3091 zł, but the statutory 556.02 zł is 18% of 3089 zł.
+// Before 2020 the tax-free income was known as 3091 zł, but the statutory 556.02 zł is 18% of 3089 zł.
 constexpr int nDawnaKwotaWolna = 3091;
 constexpr int nDawnaPodstawa = 3089;
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/runtime/utf8.hpp"
 #include "rates/web_request.hpp"
 
 namespace vostrel {
 namespace {
 
-constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
-constexpr int dlugoscNazwy = 11;
-constexpr int dlugoscDnia = 6;
+constexpr int nDlugoscNazwy = 11;
+constexpr int nDlugoscDnia = 6;
 
 /// A file's name ends with its day, as yymmdd.
 std::string dzienPliku(std::string_view cNazwa) {
-    return right(cNazwa, dlugoscDnia);
+    return right(cNazwa, nDlugoscDnia);
 }
 
 std::string dzienPliku(Date dData) {
@@ -31,11 +31,11 @@ std::string nazwaSpisu(const PlikiNBP::Zapytanie& zapytanie) {
 }
 
 std::vector<std::string> nazwyPlikow(std::string_view cSpis) {
-    if (cSpis.starts_with(znacznikUtf8))
-        cSpis.remove_prefix(znacznikUtf8.size());
+    if (cSpis.starts_with(utf8::byteOrderMark))
+        cSpis.remove_prefix(utf8::byteOrderMark.size());
     std::vector<std::string> aWiersze = split(without(cSpis, "\r"), "\n");
     std::erase_if(aWiersze, [](const std::string& cWiersz) {
-        return length(cWiersz) != dlugoscNazwy || !isDigits(dzienPliku(cWiersz));
+        return length(cWiersz) != nDlugoscNazwy || !isDigits(dzienPliku(cWiersz));
     });
     return aWiersze;
 }

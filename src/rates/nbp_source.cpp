@@ -8,10 +8,10 @@
 namespace vostrel {
 namespace {
 
-constexpr std::string_view walutyTabeliA =
+constexpr std::string_view cWalutyTabeliA =
     "THB|USD|AUD|HKD|CAD|NZD|SGD|EUR|HUF|CHF|GBP|UAH|JPY|CZK|DKK|ISK|NOK|SEK|HRK|RON|BGN|TRY|ILS|CLP|"
     "PHP|MXN|ZAR|BRL|MYR|IDR|INR|KRW|CNY|XDR";
-constexpr std::string_view walutyTabeliB =
+constexpr std::string_view cWalutyTabeliB =
     "AED|AFN|ALL|AMD|ANG|AOA|ARS|AWG|AZN|BAM|BBD|BDT|BHD|BIF|BND|BOB|BSD|BWP|BYN|BZD|CDF|COP|CRC|CUP|"
     "CVE|DJF|DOP|DZD|EGP|ERN|ETB|FJD|GEL|GHS|GIP|GMD|GNF|GTQ|GYD|HNL|HTG|IQD|IRR|JMD|JOD|KES|KGS|KHR|"
     "KMF|KWD|KZT|LAK|LBP|LKR|LRD|LSL|LYD|MAD|MDL|MGA|MKD|MMK|MNT|MOP|MRU|MUR|MVR|MWK|MZN|NAD|NGN|NIO|"
@@ -19,7 +19,7 @@ constexpr std::string_view walutyTabeliB =
     "TMT|TND|TOP|TTD|TWD|TZS|UGX|UYU|UZS|VES|VND|VUV|WST|XAF|XCD|XOF|XPF|YER|ZMW";
 
 std::string tabelaWaluty(std::string_view cKod) {
-    return !occursIn(cKod, walutyTabeliA) && occursIn(cKod, walutyTabeliB) ? "B" : "A";
+    return !occursIn(cKod, cWalutyTabeliA) && occursIn(cKod, cWalutyTabeliB) ? "B" : "A";
 }
 
 struct SerwerNBP {

@@ -8,8 +8,6 @@
 namespace vostrel {
 namespace {
 
-constexpr std::string_view cEuro = "EUR";
-
 Decimal suma(const Row& wiersz, std::initializer_list<std::string_view> aKolumny) {
     Decimal nSuma;
     for (const std::string_view cKolumna : aKolumny)
@@ -29,10 +27,11 @@ Decimal wWalucie(const Row& wiersz, const Decimal& nKwota, std::optional<std::st
     if (!czyWWalucieObcej(wiersz))
         return nKwota;
     const std::string cWalutaWiersza = wiersz.text("WALUTA");
-    if (cWaluta != cEuro)
+    if (cWaluta != Waluta::euro)
         return Kursy::przelicz(nKwota, wiersz.number("KURS"), cWalutaWiersza);
-    return sameText(cWalutaWiersza, cEuro) ? nKwota
-                                           : Kursy::przeliczOdwrotnie(nKwota, wiersz.number("KURS_EUR"), cEuro);
+    if (sameText(cWalutaWiersza, Waluta::euro))
+        return nKwota;
+    return Kursy::przeliczOdwrotnie(nKwota, wiersz.number("KURS_EUR"), Waluta::euro);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST_P(EcbDownload, ADayWithoutARateTakesTheNextWhichAllSourcesThenShare) {
     EXPECT_EQ(lookUp("GBP", saturday), (Array{0.82_dec, "", saturday}));
     EXPECT_THAT(server.requests(), ElementsAre(series("GBP") + "?startPeriod=2024-01-01&endPeriod=2024-01-27"));
     EXPECT_EQ(storedRates(), Array());
+
+    observe("GBP", {{saturday + 7, "0.87"}});
+    eval("KursyEBC():initClass()");
+    EXPECT_EQ(lookUp("GBP", saturday), (Array{0.87_dec, "", saturday}));
 }
 
 TEST_P(EcbDownload, TheZlotyIsAskedForTheEuroIsNotAndStoredRatesDoNotCount) {

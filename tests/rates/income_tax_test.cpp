@@ -120,6 +120,11 @@ TEST_P(IncomeTax, TheReliefFallsBackOnTheDefaultRowAndThenOnThePreviousDecember)
     EXPECT_EQ(tax("ulgaPodatkowa", 2021, 5), 0);
 }
 
+TEST_P(IncomeTax, TheDefaultRowOf2022KnowsTheRateBeforeTheCut) {
+    EXPECT_EQ(tax("ulgaPodatkowa", 2022, 6), 425);
+    EXPECT_EQ(tax("ulgaPodatkowa", 2022, 7), 300);
+}
+
 TEST(IncomeTaxFormulas, TheReducingAmountFollowsTheYearsLaw) {
     for (const auto& [year, base, rate, expected] : std::vector<std::tuple<int, int, Decimal, Decimal>>{
              {2019, 3091, 17.75_dec, 548.30_dec},

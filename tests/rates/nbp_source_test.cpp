@@ -51,6 +51,13 @@ TEST_P(NbpDownload, TheCodeChoosesTheTableAndCannotLeaveItsSegment) {
                             apiPath("xyz", friday), apiPath("%2E%2E%2F%3F", friday)));
 }
 
+TEST_P(NbpDownload, TheWorkersBodyOnlyMakesTheRequest) {
+    publish("eur", friday, "4.3", "N");
+    EXPECT_EQ(bank("pobierzHTMLWatek", "EUR", friday, "A"), NIL);
+    EXPECT_THAT(server.requests(), ElementsAre(apiPath("eur", friday)));
+    EXPECT_THAT(user.activities, ::testing::IsEmpty());
+}
+
 TEST_P(NbpDownload, OneTableFileServesEveryCurrencyInTheFirmsQuotingUnits) {
     chooseFiles();
     server.serve(folder + "dir.txt",

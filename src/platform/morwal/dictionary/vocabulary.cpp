@@ -78,6 +78,10 @@ Fields exchangeRate(std::string_view name) {
     return fraction(name, 7, 6);
 }
 
+Fields publishedRate(std::string_view name) {
+    return fraction(name, 7, 8);
+}
+
 Fields each(FieldKind kind, std::initializer_list<std::string_view> names) {
     Fields fields;
     for (const std::string_view name : names)

@@ -43,6 +43,8 @@ Fields quantity(std::string_view name);
 Fields percent(std::string_view name);
 Fields factor(std::string_view name);
 Fields exchangeRate(std::string_view name);
+/// A rate as the national bank gives it, which for one unit of a small currency has eight decimals.
+Fields publishedRate(std::string_view name);
 
 using FieldKind = Fields (*)(std::string_view name);
 

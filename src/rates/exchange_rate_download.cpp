@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t najwiecejZapamietanych = 10;
+constexpr std::size_t nNajwiecejZapamietanych = 10;
 constexpr auto krokOczekiwania = 100ms;
 
 /// Runs a task on a worker thread until it ends or somebody else sets the signal; the answer is then empty.
@@ -55,7 +55,7 @@ Kursy::Odpowiedz Kursy::pobierzHTML(const std::string& cWaluta, Date dData, Okno
 
     Odpowiedz cHTML = wykonajWTle(Url(cWaluta, dData, cParametr), *oAnuluj);
     if (lCache && cHTML && !isBlank(*cHTML)) {
-        if (aCache_.size() >= najwiecejZapamietanych)
+        if (aCache_.size() >= nNajwiecejZapamietanych)
             aCache_.clear();
         aCache_.emplace(klucz, *cHTML);
     }

@@ -13,10 +13,10 @@
 namespace vostrel {
 namespace {
 
-constexpr int domyslnaGlebokosc = 30;
-constexpr int najwiecejDniWstecz = 7;
+constexpr int nDomyslnaGlebokosc = 30;
+constexpr int nNajwiecejDniWstecz = 7;
 
-struct ZmienneKursow {
+struct Zmienne {
     static constexpr std::string_view owner = "Kursy";
     std::shared_ptr<KursyNBP> oKursy = std::make_shared<KursyNBP>();
 };
@@ -56,7 +56,7 @@ public:
         if (const auto nKurs = kursBezSzukania(dData); nKurs && nGlebokosc > 0)
             return {*nKurs, "", dData};
 
-        for (; nGlebokosc > 0 && dzien.dZadany - dData <= najwiecejDniWstecz; --nGlebokosc, dData = dData - 1) {
+        for (; nGlebokosc > 0 && dzien.dZadany - dData <= nNajwiecejDniWstecz; --nGlebokosc, dData = dData - 1) {
             const std::optional<Notowanie> notowanie = notowanieDnia(dData);
             if (!notowanie) {
                 oOkno_.reset();
@@ -88,7 +88,7 @@ private:
         } else if (zrodloTo<KursyEBC>()) {
             if (dData.empty())
                 return 0;
-            if (cWaluta_ == "EUR")
+            if (cWaluta_ == Waluta::euro)
                 return 1;
         }
         return std::nullopt;
@@ -124,8 +124,8 @@ private:
 KursZDnia Kursy::pobierz(KodWaluty cWaluta, std::optional<DzienKursu> dzien, const Okno& oOkno,
                          std::optional<int> nGlebokosc, const std::shared_ptr<Object>& oZrodlo) {
     const KeptArea obszar;
-    SzukanieKursu szukanie(cWaluta, oZrodlo ? *oZrodlo : *classVariables<ZmienneKursow>().oKursy, oOkno);
-    return szukanie.szukaj(dzien.value_or(DzienKursu{today()}), nGlebokosc.value_or(domyslnaGlebokosc));
+    SzukanieKursu szukanie(cWaluta, oZrodlo ? *oZrodlo : *classVariables<Zmienne>().oKursy, oOkno);
+    return szukanie.szukaj(dzien.value_or(DzienKursu{today()}), nGlebokosc.value_or(nDomyslnaGlebokosc));
 }
 
 bool Kursy::AktualizujZInternetu() {

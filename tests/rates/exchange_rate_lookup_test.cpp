@@ -75,6 +75,14 @@ TEST_P(LookupAndDownload, ADownloadRefreshesTheStoredRateWhichServesWhenTheBankH
                                          R"({"rates":[{"no":"90/A","mid":4.3}]})"));
 }
 
+TEST_P(LookupAndDownload, ARateForOneUnitOfASmallCurrencyIsStoredWithAllItsDigits) {
+    publish("idr", friday, "0.00024789", "90/A");
+    const Value downloaded = rates("pobierz", "IDR");
+    EXPECT_EQ(downloaded, (Array{0.00024789_dec, "90/A", friday}));
+    writeSettings("[Aktualizacja]\nKursy=Nie\n");
+    EXPECT_EQ(rates("pobierz", "IDR"), downloaded);
+}
+
 TEST_P(LookupAndDownload, AFailureIsShownAndEndsTheLookupWhateverIsStored) {
     store(friday - 1, 4);
     server.serve(apiPath("eur", friday - 1), "down", 503);
