@@ -27,12 +27,14 @@ Decimal nieujemna(const Decimal& nWartosc) {
     return std::max(0.00_dec, nWartosc);
 }
 
-Decimal wartoscPoZmianach(std::string_view cNrInwen, Decimal nWartosc, Date dZakup, Dokumenty ktore) {
-    if (isBlank(cNrInwen))
+Decimal wartoscPoZmianach(std::optional<std::string_view> cNrInwen, Decimal nWartosc, std::optional<Date> dZakup,
+                          Dokumenty ktore) {
+    if (isBlank(cNrInwen.value_or("")))
         return 0.00_dec;
     constexpr int nPierwszyRokRejestru = 2000;
-    for (int nRok = dZakup.empty() ? nPierwszyRokRejestru : dZakup.year(); nRok <= RokKsiegowy(); ++nRok) {
-        for (const Row& dokument : wierszeSrodka("DOKUMENT", cNrInwen, nRok)) {
+    const int nPierwszyRok = dZakup && !dZakup->empty() ? dZakup->year() : nPierwszyRokRejestru;
+    for (int nRok = nPierwszyRok; nRok <= RokKsiegowy(); ++nRok) {
+        for (const Row& dokument : wierszeSrodka("DOKUMENT", *cNrInwen, nRok)) {
             if (ktore == Dokumenty::rozliczone && !dokument.logical("ROZLICZ"))
                 break;
             nWartosc += zmianaWartosci(dokument, ktore);
@@ -43,26 +45,29 @@ Decimal wartoscPoZmianach(std::string_view cNrInwen, Decimal nWartosc, Date dZak
 
 }  // namespace
 
-Decimal FunkcjeAmortyzacji::WartoscPoczatkowaPelna(std::string_view cNrInwen, const Decimal& nWartosc, Date dZakup) {
+Decimal FunkcjeAmortyzacji::WartoscPoczatkowaPelna(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                                                   std::optional<Date> dZakup) {
     return wartoscPoZmianach(cNrInwen, nWartosc, dZakup, Dokumenty::bezLikwidacji);
 }
 
-Decimal FunkcjeAmortyzacji::WartoscPoczatkowaRozliczona(std::string_view cNrInwen, const Decimal& nWartosc,
-                                                        Date dZakup) {
+Decimal FunkcjeAmortyzacji::WartoscPoczatkowaRozliczona(std::optional<std::string_view> cNrInwen,
+                                                        const Decimal& nWartosc, std::optional<Date> dZakup) {
     return wartoscPoZmianach(cNrInwen, nWartosc, dZakup, Dokumenty::rozliczone);
 }
 
-Decimal FunkcjeAmortyzacji::WartoscPoczatkowa(std::string_view cNrInwen, const Decimal& nWartosc, Date dZakup) {
+Decimal FunkcjeAmortyzacji::WartoscPoczatkowa(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                                              std::optional<Date> dZakup) {
     return wartoscPoZmianach(cNrInwen, nWartosc, dZakup, Dokumenty::wszystkie);
 }
 
-Decimal FunkcjeAmortyzacji::WartoscInwentarzowaRozliczona(std::string_view cNrInwen, const Decimal& nWartosc,
-                                                          const Decimal& nUmorzenie, Date dZakup) {
+Decimal FunkcjeAmortyzacji::WartoscInwentarzowaRozliczona(std::optional<std::string_view> cNrInwen,
+                                                          const Decimal& nWartosc, const Decimal& nUmorzenie,
+                                                          std::optional<Date> dZakup) {
     return nieujemna(WartoscPoczatkowaRozliczona(cNrInwen, nWartosc, dZakup) - nUmorzenie);
 }
 
-Decimal FunkcjeAmortyzacji::WartoscInwentarzowa(std::string_view cNrInwen, const Decimal& nWartosc,
-                                                const Decimal& nUmorzenie, Date dZakup) {
+Decimal FunkcjeAmortyzacji::WartoscInwentarzowa(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                                                const Decimal& nUmorzenie, std::optional<Date> dZakup) {
     return nieujemna(WartoscPoczatkowa(cNrInwen, nWartosc, dZakup) - nUmorzenie);
 }
 

@@ -6,20 +6,25 @@
 
 #include "platform/runtime/row.hpp"
 
-// What an asset is worth. Its documents count from the year of its purchase to the current year.
+// What an asset is worth. Its documents count from the year of its purchase to the current year; without a
+// date of purchase, from 2000. An asset without an inventory number is worth 0.
 namespace vostrel::FunkcjeAmortyzacji {
 
 /// The initial value as improvements and corrections changed it; never below 0.
-Decimal WartoscPoczatkowaPelna(std::string_view cNrInwen, const Decimal& nWartosc, Date dZakup);
+Decimal WartoscPoczatkowaPelna(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                               std::optional<Date> dZakup);
 /// The same, of each year's documents up to the first that no stored write-off has settled.
-Decimal WartoscPoczatkowaRozliczona(std::string_view cNrInwen, const Decimal& nWartosc, Date dZakup);
+Decimal WartoscPoczatkowaRozliczona(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                                    std::optional<Date> dZakup);
 /// The full initial value less what was liquidated.
-Decimal WartoscPoczatkowa(std::string_view cNrInwen, const Decimal& nWartosc, Date dZakup);
+Decimal WartoscPoczatkowa(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                          std::optional<Date> dZakup);
 
 /// The net value: the initial value of the like name less the accumulated depreciation; never below 0.
-Decimal WartoscInwentarzowaRozliczona(std::string_view cNrInwen, const Decimal& nWartosc, const Decimal& nUmorzenie,
-                                      Date dZakup);
-Decimal WartoscInwentarzowa(std::string_view cNrInwen, const Decimal& nWartosc, const Decimal& nUmorzenie, Date dZakup);
+Decimal WartoscInwentarzowaRozliczona(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                                      const Decimal& nUmorzenie, std::optional<Date> dZakup);
+Decimal WartoscInwentarzowa(std::optional<std::string_view> cNrInwen, const Decimal& nWartosc,
+                            const Decimal& nUmorzenie, std::optional<Date> dZakup);
 
 /// `WartoscInwentarzowa` of a row of the register.
 Decimal wartoscInwentarzowaWiersza(const Row& srodek);

@@ -21,6 +21,8 @@ struct Miesiac {
     /// The month so many later or earlier. A month's number outside 1 to 12 carries into the year.
     Miesiac operator+(int nMiesiecy) const;
 
+    bool istnieje() const { return nMiesiac >= 1 && nMiesiac <= 12; }
+
     std::string kod() const;
     /// The month's name, its number being held between 1 and 12.
     std::string nazwa() const;

@@ -17,6 +17,14 @@ namespace {
 
 using namespace FunkcjeAmortyzacji;
 
+void sprawdzCzyMoznaZapisac(Miesiac miesiac) {
+    if (miesiac.nRok != RokKsiegowy())
+        BLADKRYTYCZNY("Nie można dokonać przeliczenia dla innego roku księgowego.");
+    // Such a month has no last day: the asset would be written off and lose the date of its last write-off.
+    if (!miesiac.istnieje())
+        BLADKRYTYCZNY("Nie można dokonać przeliczenia dla miesiąca spoza zakresu od 1 do 12.");
+}
+
 /// Only the year in which such an asset is taken into use counts against the limit.
 bool czyDeMinimis(const Row& srodek, int nRok) {
     return srodek.logical("PIECDZIES") && srodek.date("DATA_PRZ").year() == nRok;
@@ -41,7 +49,7 @@ PodstawaOdpisu podstawaOdpisu(const Row& srodek, const ZmianyZDokumentow& zmiany
 /// December's balancing comes with December's own share.
 Odpis odpisZbiorczy(const Row& srodek, Miesiac miesiac, int nMiesiecy, bool lZapisz) {
     Odpis odpis{0, RodzajAmortyzacji{srodek.integer("AMORTYZ")}};
-    if (miesiac.nMiesiac % nMiesiecy == 0 && miesiac.nMiesiac > 0 && miesiac.nMiesiac <= 12)
+    if (miesiac.istnieje() && miesiac.nMiesiac % nMiesiecy == 0)
         for (int nMiesiac = miesiac.nMiesiac - nMiesiecy + 1; nMiesiac <= miesiac.nMiesiac; ++nMiesiac)
             odpis.nKwota += przelicz(miesiac.nRok, nMiesiac, lZapisz, {}, {}, false).nOdpis;
     return odpis;
@@ -76,8 +84,8 @@ Przeliczenie FunkcjeAmortyzacji::przelicz(std::optional<int> nRok, std::optional
     const Row srodek = currentRow();
     const Miesiac miesiac{lubRokKsiegowy(nRok), nMiesiac.value_or(MiesiacKsiegowy())};
     const bool lZapis = lZapisz.value_or(false);
-    if (lZapis && miesiac.nRok != RokKsiegowy())
-        BLADKRYTYCZNY("Nie można dokonać przeliczenia dla innego roku księgowego.");
+    if (lZapis)
+        sprawdzCzyMoznaZapisac(miesiac);
 
     Value xSuma = xSumaDeMinimis;
     Decimal nWolnyLimit;

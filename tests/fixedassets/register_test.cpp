@@ -98,6 +98,8 @@ TEST_P(Register, ValuesAnAssetByItsDocumentsOfAllYears) {
     EXPECT_EQ(depreciation("WartoscPoczatkowaPelna", number(), 10000, Date(2024, 1, 1)), 10030);
     EXPECT_EQ(depreciation("WartoscPoczatkowa", number(), 100, Date()), 0);
     EXPECT_EQ(depreciation("WartoscPoczatkowa", " ", 100, Date()), 0);
+    EXPECT_EQ(depreciation("WartoscPoczatkowa", NIL, 100, Date()), 0);
+    EXPECT_EQ(depreciation("WartoscPoczatkowaRozliczona", number(), 10000, NIL), 11030);
     EXPECT_EQ(depreciation("WartoscInwentarzowaRozliczona", number(), 10000, 30, Date()), 11000);
     EXPECT_EQ(depreciation("WartoscInwentarzowa", number(), 10000, 30, Date()), 7300);
     EXPECT_EQ(depreciation("WartoscInwentarzowa", number(), 10000, 9000, Date()), 0);

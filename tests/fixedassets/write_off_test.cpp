@@ -86,6 +86,26 @@ TEST_P(WriteOffs, TakeAnImprovementFromTheNextMonthAndACorrectionAtOnce) {
     EXPECT_EQ(rowsOf("DOKUMENT", {"ROZLICZ"}), (Array{Array{true}, Array{true}, Array{false}}));
 }
 
+TEST_P(WriteOffs, TakeAnImprovementOfTheFirstYearWholeAfterAOneOff) {
+    const Row asset = standOnAsset({inMarch, {"STO", true}, {"WART_100", 12000}});
+    addDocument("MT", {2024, 3, 20}, {{"WARTOSC", 500}});
+    addDocument("MT", {2024, 6, 1}, {{"WARTOSC", 70}});
+
+    EXPECT_EQ(writeOff(3, true), 12500);
+    EXPECT_EQ(depreciation("przelicz", 2024, 6, true), (Array{70, 12500, 3, NIL, false}));
+    EXPECT_EQ(stored(asset), (Array{0, 12570, Date(2024, 6, 30)}));
+}
+
+TEST_P(WriteOffs, AreNotStoredForAMonthThatDoesNotExist) {
+    const Row asset = standOnAsset({{"DATA_OAM", Date(2024, 1, 31)}});
+    addDocument("OT", {2024, 1, 1}, {});
+
+    for (const int month : {0, 13})
+        EXPECT_THAT(errorOf([&] { writeOff(month, true); }), ::testing::HasSubstr("od 1 do 12"));
+    EXPECT_EQ(stored(asset), (Array{0, 0, Date(2024, 1, 31)}));
+    EXPECT_EQ(rowsOf("DOKUMENT", {"ROZLICZ"}), Array{Value(Array{false})});
+}
+
 TEST_P(WriteOffs, StayWithinTheDeMinimisLimitOfAllAssets) {
     addRow("WSST", {{"LIMITDM", 10000}});
     standOnAsset({inMarch, {"PIECDZIES", true}});
