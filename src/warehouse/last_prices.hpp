@@ -7,6 +7,9 @@
 #include "warehouse/item.hpp"
 
 // The prices that a new line starts with.
+//
+// On files a contractor's last price is found only by the short name as the header holds it, with its trailing blanks.
+// An SQL database ignores them.
 namespace vostrel::FunkcjeMagazynu {
 
 struct CenaIRodzaj {
@@ -17,7 +20,6 @@ struct CenaIRodzaj {
 };
 
 /// Of the newest receipt from the contractor, else the item's purchase price; none for an item that is not there.
-/// On files the short name must come filled as the header has it.
 std::optional<CenaIRodzaj> ostatniaCenaZakupu(std::string_view cKontrahent, const KluczTowaru& towar);
 /// Of the newest sale to the contractor in the current year, the two before it and `SWOCKL` more.
 std::optional<CenaIRodzaj> ostatniaCenaSprzedazy(std::string_view cKontrahent, const KluczTowaru& towar);

@@ -159,6 +159,14 @@ TEST_P(Prices, OfTheLastSaleReachAFewYearsBack) {
     EXPECT_EQ(warehouse("ostatniaCenaSprzedazy", stored("ALFA"), "01", "A"), (Array{1, false}));
 }
 
+TEST_P(Prices, OfTheLastSaleNeedTheNameWithItsBlanksOnlyOnFiles) {
+    addDocument("RA ", 1, day(1), {{"NAZWA_SKR", "ALFA"}, {"CENA_BRT", true}}, {line(1, 2)});
+    const Value sold = Array{2, true};
+
+    EXPECT_EQ(warehouse("ostatniaCenaSprzedazy", stored("ALFA"), "01", "A"), sold);
+    EXPECT_EQ(warehouse("ostatniaCenaSprzedazy", "ALFA", "01", "A"), onSql() ? sold : NIL);
+}
+
 TEST_P(Prices, OfANewLineComeNetOrGrossAsAsked) {
     eval("CenyBrutto := .T.");
     addRow("TOWAR", ofItem({{"CENA", 123}, {"CENA_ZAK", 50}}));

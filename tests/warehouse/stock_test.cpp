@@ -109,5 +109,29 @@ TEST_P(Stock, FollowsCorrectionsOfPriceAndQuantity) {
                      layer(5, 10, day(3), 1), layer(-1, 10, day(5), returned)}));
 }
 
+TEST_P(Stock, IsSplitOnceByAPriceCorrectionThatHasAHeader) {
+    addItem(8);
+    const Fields repriced = line(0, 6, 22, {{"ILOSC_RZ", 3}, {"CENA_RZ", 5}, {"STAWKA_RZ", 22}});
+    addDocument("RR ", 1, day(1), {}, {line(4, 5), line(4, 5)});
+    addDocument("KRR", 1, day(2), correcting("RR ", 1), {repriced});
+    addRow("OBROTYT", withDefaults(ofItem(repriced), {{"SYMBOL", "KRR"}, {"NUMER", 2}, {"DATA_DOK", day(3)}}));
+
+    EXPECT_EQ(ask("stanFifo", day(3)),
+              (Array{layer(4, 5, day(1), 1), layer(4, 5, day(1), 2), layer(-3, 5, day(2), 2), layer(3, 6, day(2), 2)}));
+}
+
+TEST_P(Stock, IsPostedAsItsWarehouseSaysUnlessTheItemKnowsBetter) {
+    EXPECT_EQ(ask("schematKsiegowaniaTowaru"), "");
+    EXPECT_EQ(ask("stawkaRyczaltuTowaru"), 0);
+
+    addRow("MAGAZYN", {{"MAGAZYN", "01"}, {"SCHEMATKS", "TOWARY"}, {"STAWKAR", 3}});
+    addRow("TOWAR", ofItem({{"STAWKAR", 8.5_dec}}));
+    const Value scheme = call("XDLFILL", "TOWARY", "MAGAZYN", "SCHEMATKS");
+    EXPECT_EQ(warehouse("schematKsiegowaniaMagazynu", "01"), scheme);
+    EXPECT_EQ(warehouse("stawkaRyczaltuMagazynu", "01"), 3);
+    EXPECT_EQ(ask("schematKsiegowaniaTowaru"), scheme);
+    EXPECT_EQ(ask("stawkaRyczaltuTowaru"), 8.5_dec);
+}
+
 }  // namespace
 }  // namespace vostrel
