@@ -29,6 +29,15 @@ std::vector<std::string> polaNiekopiowane(const Row& cel) {
     return aPola;
 }
 
+/// A deleted record stays readable, so an entry that two workstations post at once would be posted twice.
+Lock zablokujIstniejacy(const Row& wpis) {
+    Lock blokada = FORCERECLOCK(wpis);
+    XQLDBGOTO(wpis, wpis.recordNumber());
+    if (wpis.cursor().atEnd())
+        throw RuntimeError("the entry has already been moved or deleted");
+    return blokada;
+}
+
 }  // namespace
 
 void copyRecord(std::string_view cZrodlo, std::string_view cCel, std::optional<bool> lZamknij) {
@@ -44,8 +53,7 @@ void copyRecord(std::string_view cZrodlo, std::string_view cCel, std::optional<b
 
 void moveRecord(std::string_view cZrodlo, std::string_view cCel) {
     const Row wpis = currentRow();
-    // Locked first: an entry that another workstation holds could be copied, and then not deleted.
-    const Lock blokada = FORCERECLOCK(wpis);
+    const Lock blokada = zablokujIstniejacy(wpis);
     copyRecord(cZrodlo, cCel);
     USUNREKORD(wpis);
 }

@@ -1,6 +1,6 @@
 #include "accounting/entry_identifiers.hpp"
 
-#include <algorithm>
+#include <vector>
 
 #include "library/search_keys.hpp"
 #include "parties/years.hpp"
@@ -22,11 +22,10 @@ int najnowszyRok() {
 }
 
 bool wystepujeWRoku(int nRok, const std::string& cPole, std::string_view cWartosc) {
-    if (nRok == RokKsiegowy() && XQLEXISTS("FROM IMPORT WHERE " + cPole + "={1}", cWartosc))
-        return true;
-    return std::ranges::any_of(std::array{"DZIENNIK", "WPISY", "OBROTYD"}, [&](const std::string& cTabela) {
+    const auto jestW = [&](const std::string& cTabela) {
         return XQLEXISTS("FROM " + cTabela + " WHERE ROK={1} AND " + cPole + "={2}", nRok, cWartosc);
-    });
+    };
+    return (nRok == RokKsiegowy() && jestW("IMPORT")) || jestW("DZIENNIK") || jestW("WPISY") || jestW("OBROTYD");
 }
 
 bool wystepuje(const std::string& cPole, std::string_view cWartosc) {

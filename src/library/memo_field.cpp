@@ -18,19 +18,24 @@ PoleMemo PoleMemo::wedlugIDJesliJest(std::string_view cTabela, std::string_view 
 }
 
 std::string PoleMemo::odczytaj(const Przetworzenie& przetworz) const {
+    const KeptArea obszar;
     std::optional<std::string> cTekst;
-    podOslona([&] {
+    try {
         cTekst = odczytajBezOslony();
         if (cTekst && przetworz)
             cTekst = przetworz(*cTekst);
-    });
+    } catch (const RuntimeError& blad) {
+        if (!zapytanie_)
+            throw;
+        Diagnostyka::raportujBlad(blad);
+    }
     return cTekst.value_or("");
 }
 
 std::string PoleMemo::zapiszLubOdczytaj(const Value& xNowy, const Przetworzenie& przetworz) const {
     if (!xNowy.isText())
         return odczytaj(przetworz);
-    podOslona([&] { wiersz_.set(cPole_, xNowy); });
+    wiersz_.set(cPole_, xNowy);
     return xNowy.text();
 }
 
@@ -39,17 +44,6 @@ std::optional<std::string> PoleMemo::odczytajBezOslony() const {
         return wiersz_.text(cPole_);
     const Query znaleziony = zapytanie_(wiersz_);
     return znaleziony ? std::optional(znaleziony->text(cPole_)) : std::nullopt;
-}
-
-void PoleMemo::podOslona(const std::function<void()>& dzialanie) const {
-    const KeptArea obszar;
-    try {
-        dzialanie();
-    } catch (const RuntimeError& blad) {
-        if (!zapytanie_)
-            throw;
-        Diagnostyka::raportujBlad(blad);
-    }
 }
 
 }  // namespace vostrel

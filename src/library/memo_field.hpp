@@ -11,8 +11,8 @@ namespace vostrel {
 
 /// A long text of the current row. Files give it with the row; the database only to a query of its own.
 ///
-/// Where that query is used, an error of a read or a write is traced and goes no further, and the answer is
-/// the text as far as it had got. Elsewhere errors reach the caller.
+/// Where that query is used, an error of a read is traced and goes no further, and the answer is the text as far
+/// as it had got. Every other error reaches the caller, who must not take a text that was not stored for saved.
 ///
 ///     PoleMemo::wedlugID("OBROTYT", "NAZWA").zapiszLubOdczytaj(xNowa)
 class PoleMemo {
@@ -37,8 +37,6 @@ public:
     std::optional<std::string> odczytajBezOslony() const;
 
 private:
-    void podOslona(const std::function<void()>& dzialanie) const;
-
     Row wiersz_ = currentRow();
     std::string cPole_;
     Zapytanie zapytanie_;  ///< none where the row gives the text

@@ -137,6 +137,7 @@ TEST_P(TaxRegime, AReturnToTheBookCoversTheSecondHalfOf2022) {
         EXPECT_EQ(entries("ryczalt"), flatRate) << day.toIso();
     }
     dropFields("DZIENNIK", {"DZIEN"});
+    EXPECT_EQ(entries("DataPowrotuNaPKPiR"), Date(2022, 7, 1));
     standOn("DZIENNIK", {{"ROK_KS", 2022}, {"MIES_KS", 8}});
     EXPECT_EQ(entries("ryczalt"), true);
 }

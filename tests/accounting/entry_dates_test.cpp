@@ -94,6 +94,7 @@ TEST_P(EntryDates, TheSaleFallsBackOnDeliveryAndReceipt) {
     EXPECT_EQ(dates(), (Array{delivered, delivered, received, received}));
     entry.set({{"DATA_SPRZ", sold}, {"REJESTR", 3}});
     EXPECT_EQ(dates(), (Array{sold, received, received, received}));
+    EXPECT_EQ(answersTo({"dataOtrzymania", "migracjaWpisu"}), (Array{received, NIL}));
 }
 
 TEST_P(EntryDates, TheSalesRegisterShowsAndSortsOnlyItsOwnEntries) {

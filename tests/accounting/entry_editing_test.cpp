@@ -1,5 +1,9 @@
+#include <csignal>
+#include <thread>
+
 #include "entries.hpp"
 #include "platform/runtime/module.hpp"
+#include "support/child_process.hpp"
 #include "support/scripted_user.hpp"
 
 namespace vostrel {
@@ -80,6 +84,23 @@ TEST_P(EntryCopying, TakesTheMemosAlongAndAMoveDeletesTheSource) {
     EXPECT_EQ(rowsOf("DZIENNIK", copied), oneInvoice);
     EXPECT_EQ(rowsOf("DZIENNIK", {"ROK"}), Array{Value(Array{2024})});
     EXPECT_EQ(rowsOf("WPISY", copied), Array());
+}
+
+TEST_P(EntryCopying, PostsOnceAnEntryThatTwoWorkstationsMove) {
+    ChildProcess other([] {
+        const Lock lock = RECLOCK(standOn("WPISY", invoice));
+        raise(SIGSTOP);
+        // Time enough for a move that does not wait for the lock to make its copy.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        entries("moveRecord", "WPISY", "DZIENNIK");
+    });
+    other.awaitStop();
+    standOn("WPISY", 1);
+    other.resume();
+
+    EXPECT_THAT(errorOf([] { entries("moveRecord", "WPISY", "DZIENNIK"); }), HasSubstr("already been moved"));
+    EXPECT_TRUE(other.succeeds());
+    EXPECT_EQ(rowsOf("DZIENNIK", copied), oneInvoice);
 }
 
 TEST_P(EntryCopying, CanLeaveTheCopyOpenAndLocked) {

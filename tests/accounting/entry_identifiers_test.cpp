@@ -52,6 +52,21 @@ TEST_P(EntryIdentifiers, AreLeftToTheWorkstationThatHoldsTheEntry) {
     EXPECT_TRUE(currentRow().empty("UID"));
 }
 
+TEST_P(EntryIdentifiers, ThatAnotherWorkstationHasJustGivenAreKept) {
+    ChildProcess other([] {
+        const Row entry = standOn("WPISY", Fields());
+        raise(SIGSTOP);
+        entry.set("UID", "pierwszy");
+    });
+    other.awaitStop();
+    ASSERT_TRUE(standOn("WPISY", 1).empty("UID"));
+    other.resume();
+    ASSERT_TRUE(other.succeeds());
+
+    entries("uzupelnijUIDJesliBrakuje");
+    EXPECT_EQ(rowsOf("WPISY", {"UID"}), Array{Value(Array{"pierwszy"})});
+}
+
 TEST_P(EntryIdentifiers, AreSoughtFromTheYearBeforeOn) {
     addYears({2022, 2026});
     makeFolder(root() + "/20240131");
@@ -65,6 +80,7 @@ TEST_P(EntryIdentifiers, AreSoughtFromTheYearBeforeOn) {
                                              {"DZIENNIK", 2024, true},
                                              {"OBROTYD", 2023, true},
                                              {"IMPORT", 2024, true},
+                                             {"IMPORT", 2023, false},
                                              {"DZIENNIK", 2022, false}}) {
         const std::string name = std::to_string(++number);
         addRow(table, {{"UID", "U" + name}, {"KSEF_REF", "K" + name}}, year);

@@ -41,7 +41,7 @@ TEST_P(EntryMemos, ComeFromTheNamedTableInTheDatabase) {
     EXPECT_EQ(entries("NOTATKI", NIL, "DZIENNIK WHERE 1=1 OR 1=1 --"), "notatka");
 }
 
-TEST_P(EntryMemos, ThatFailAreOnlyTracedInTheDatabase) {
+TEST_P(EntryMemos, ThatCannotBeReadAreOnlyTracedInTheDatabase) {
     ScriptedUser user;
     Diagnostyka::wlaczona() = true;
     dropFields("DZIENNIK", {"UWAGI", "NOTATKI"});
@@ -49,12 +49,17 @@ TEST_P(EntryMemos, ThatFailAreOnlyTracedInTheDatabase) {
     const ExpectAreaKept kept;
     if (onSql()) {
         EXPECT_EQ(entries("UWAGI"), note);
-        EXPECT_EQ(entries("NOTATKI", "nowa"), "nowa");
+        EXPECT_EQ(entries("NOTATKI"), "");
         EXPECT_EQ(user.traces.size(), 2U);
     } else {
         EXPECT_THROW(entries("UWAGI"), RuntimeError);
-        EXPECT_THROW(entries("NOTATKI", "nowa"), RuntimeError);
+        EXPECT_THROW(entries("NOTATKI"), RuntimeError);
     }
+}
+
+TEST_P(EntryMemos, ThatCannotBeWrittenAreNeverAnsweredAsSaved) {
+    USUNREKORD(standOn("DZIENNIK", Fields()));
+    EXPECT_THROW(entries("NOTATKI", "nowa"), RuntimeError);
 }
 
 TEST_P(EntryMemos, RemarksNoteAForeignRateOnce) {

@@ -45,6 +45,10 @@ void ChildProcess::awaitStop() const {
         throw std::runtime_error("the child has ended");
 }
 
+void ChildProcess::resume() const {
+    ::kill(id_, SIGCONT);
+}
+
 void ChildProcess::kill() {
     if (id_ != 0) {
         ::kill(id_, SIGKILL);

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool succeeds();
     /// Waits until the work has stopped itself with `raise(SIGSTOP)`.
     void awaitStop() const;
+    /// Lets stopped work go on.
+    void resume() const;
     void kill();
 
     /// Does the work in a child that is killed after that many system calls.
