@@ -1,5 +1,6 @@
 #include "warehouse/additional_description.hpp"
 
+#include "platform/morwal/errors.hpp"
 #include "platform/runtime/text.hpp"
 #include "platform/tekra/xml_document.hpp"
 
@@ -12,7 +13,7 @@ constexpr auto dowolnyPrefiks = XmlObject::Prefixes::ignored;
 XmlDocument wczytaj(std::optional<std::string_view> cXml) {
     XmlDocument oDokument;
     if (cXml && !isBlank(*cXml))
-        oDokument.loadText(*cXml);
+        oDokument.loadText(*cXml, XmlDocument::Tops::one);
     return oDokument;
 }
 
@@ -57,6 +58,8 @@ std::string ZapiszDodatkowyOpisDoKsefEx(std::optional<std::string_view> cXml,
         oStary->remove();
     if (lSaOpisy) {
         const XmlObject::Ptr oFa = znajdzLubDodaj(*znajdzLubDodaj(oDokument, "Faktura"), "Fa");
+        if (oDokument.getChildList().size() > 1)
+            RAISEERROR("Tekst XML nie jest fakturą: brak elementu Faktura.");
         for (const DodatkowyOpis& opis : *aOpisy)
             dopisz(*oFa, opis);
     }

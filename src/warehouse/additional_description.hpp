@@ -21,6 +21,7 @@ struct DodatkowyOpis {
 std::vector<DodatkowyOpis> PobierzDodatkowyOpisZKsefEx(std::optional<std::string_view> cXml);
 
 /// The XML without its old descriptions, and with these at the end of `Fa`; "" when both arguments are empty.
+/// Describing a document that is no `Faktura` raises an error, as it would give the text a second top element.
 std::string ZapiszDodatkowyOpisDoKsefEx(std::optional<std::string_view> cXml,
                                         const std::optional<std::vector<DodatkowyOpis>>& aOpisy);
 

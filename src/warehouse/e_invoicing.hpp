@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/runtime/value.hpp"
-#include "warehouse/goods.hpp"
+#include "warehouse/goods_search.hpp"
 
 /// The firm and the national e-invoicing system, KSeF.
 namespace vostrel::FunkcjeKSeF {

@@ -5,12 +5,13 @@
 #include "warehouse/correction_snapshot.hpp"
 #include "warehouse/document_amounts.hpp"
 #include "warehouse/document_memos.hpp"
+#include "warehouse/document_search.hpp"
 #include "warehouse/document_values.hpp"
 #include "warehouse/draft_values.hpp"
 #include "warehouse/e_invoicing.hpp"
 #include "warehouse/fifo.hpp"
 #include "warehouse/finders.hpp"
-#include "warehouse/goods.hpp"
+#include "warehouse/goods_search.hpp"
 #include "warehouse/invoice_accounts.hpp"
 #include "warehouse/invoice_numbers.hpp"
 #include "warehouse/keys.hpp"
@@ -18,12 +19,12 @@
 #include "warehouse/line_rates.hpp"
 #include "warehouse/line_values.hpp"
 #include "warehouse/margins.hpp"
+#include "warehouse/online_catalogue.hpp"
 #include "warehouse/pack_size.hpp"
 #include "warehouse/posting_defaults.hpp"
 #include "warehouse/price_lists.hpp"
 #include "warehouse/print_attributes.hpp"
 #include "warehouse/printable_numbers.hpp"
-#include "warehouse/search.hpp"
 #include "warehouse/stock.hpp"
 #include "warehouse/text_templates.hpp"
 #include "warehouse/unit_prices.hpp"
@@ -39,49 +40,6 @@ auto oTypie(bool (TypTransakcji::*pytanie)(Rejestr...) const) {
 }
 
 }  // namespace
-
-VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
-    using namespace NumerFaktury;
-    numeracja.publish(c);
-    c.chained("initClass", initClass);
-    c.method("sprawdzCzyMoznaZmienic", sprawdzCzyMoznaZmienic);
-    c.method("sprawdzCzyZachowanaCiaglosc", sprawdzCzyZachowanaCiaglosc);
-}
-
-VOSTREL_CLASS(FUNKCJEKSEF, "FunkcjeKSeF", c) {
-    using namespace FunkcjeKSeF;
-    c.method("wlaczony", wlaczony);
-    c.method("obowiazuje", obowiazuje);
-    c.method("opisWedlugTypu", opisWedlugTypu);
-    c.method("ustalKSefTyp", ustalKSefTyp);
-    c.method("znajdzTowar", znajdzTowar);
-    c.method("moznaWystawicPZ", moznaWystawicPZ);
-}
-
-VOSTREL_CLASS(FUNKCJEZALACZNIKOWDOKUMENTOWMAGAZYNOWYCH, "FunkcjeZalacznikowDokumentowMagazynowych", c) {
-    using namespace FunkcjeZalacznikowDokumentowMagazynowych;
-    c.method("obiekt", obiekt);
-    c.method("identyfikator", identyfikator);
-}
-
-VOSTREL_CLASS(TOWAR, "Towar", c) {
-    using namespace Towar;
-    c.method("znajdz", znajdz);
-    c.method("synchronizujStan", synchronizujStan);
-    c.method("synchronizujCene", synchronizujCene);
-    c.method("synchronizujCene2", synchronizujCene2);
-    c.method("znajdzJednostekMiary", znajdzJednostekMiary);
-    c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlowna);
-}
-
-VOSTREL_CLASS(SZABLONY, "Szablony", c) {
-    c.constructor<Szablony>();
-    c.chained("init", &Szablony::init);
-    c.method("load", &Szablony::load);
-    c.method("save", &Szablony::save);
-    for (const auto& [cNazwa, zmienna] : Szablony::aTeksty)
-        c.variable(cNazwa, zmienna);
-}
 
 VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     using namespace FunkcjeMagazynu;
@@ -132,6 +90,8 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("fakturaKoncowa", fakturaKoncowa);
     c.method("fakturaUproszczona", fakturaUproszczona);
     c.method("ikona", ikona);
+
+    // Bank accounts on invoices.
     c.method("DodajDomyslneKontaBankoweDlaFaktury", DodajDomyslneKontaBankoweDlaFaktury);
     c.method("DodajKontoBankoweDlaFaktury", DodajKontoBankoweDlaFaktury);
     c.method("SprawdzCzyKontoBankoweDodaneDlaFaktury", SprawdzCzyKontoBankoweDodaneDlaFaktury);
@@ -240,15 +200,60 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wymaganyKodPL", oTypie(&Typ::wymaganyKodPL));
 }
 
+VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
+    using namespace NumerFaktury;
+    numeracja.publish(c);
+    c.chained("initClass", initClass);
+    c.method("sprawdzCzyMoznaZmienic", sprawdzCzyMoznaZmienic);
+    c.method("sprawdzCzyZachowanaCiaglosc", sprawdzCzyZachowanaCiaglosc);
+}
+
+VOSTREL_CLASS(FUNKCJEKSEF, "FunkcjeKSeF", c) {
+    using namespace FunkcjeKSeF;
+    c.method("wlaczony", wlaczony);
+    c.method("obowiazuje", obowiazuje);
+    c.method("opisWedlugTypu", opisWedlugTypu);
+    c.method("ustalKSefTyp", ustalKSefTyp);
+    c.method("znajdzTowar", znajdzTowar);
+    c.method("moznaWystawicPZ", moznaWystawicPZ);
+}
+
+VOSTREL_CLASS(FUNKCJEZALACZNIKOWDOKUMENTOWMAGAZYNOWYCH, "FunkcjeZalacznikowDokumentowMagazynowych", c) {
+    using namespace FunkcjeZalacznikowDokumentowMagazynowych;
+    c.method("obiekt", obiekt);
+    c.method("identyfikator", identyfikator);
+}
+
+VOSTREL_CLASS(TOWAR, "Towar", c) {
+    using namespace Towar;
+    c.method("znajdz", znajdz);
+    c.method("synchronizujStan", synchronizujStan);
+    c.method("synchronizujCene", synchronizujCene);
+    c.method("synchronizujCene2", synchronizujCene2);
+    c.method("znajdzJednostekMiary", znajdzJednostekMiary);
+    c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlowna);
+}
+
+VOSTREL_CLASS(SZABLONY, "Szablony", c) {
+    c.constructor<Szablony>();
+    c.chained("init", &Szablony::init);
+    c.method("load", &Szablony::load);
+    c.method("save", &Szablony::save);
+    for (const auto& [cNazwa, zmienna] : Szablony::aTeksty)
+        c.variable(cNazwa, zmienna);
+}
+
 VOSTREL_CLASS(WYSZUKAJDOKUMENTMAGAZYNOWY, "WyszukajDokumentMagazynowy", c) {
+    using namespace WyszukajDokumentMagazynowy;
     c.inherits("WyszukajDokument");
-    c.method("wyszukaj", WyszukajDokumentMagazynowy::wyszukaj);
-    c.method("wybierz", WyszukajDokumentMagazynowy::wybierz);
+    c.method("wyszukaj", wyszukaj);
+    c.method("wybierz", wybierz);
 }
 
 VOSTREL_CLASS(WYSZUKAJTOWAR, "WyszukajTowar", c) {
-    c.method("wyszukaj", WyszukajTowar::wyszukaj);
-    c.method("wybierz", WyszukajTowar::wybierz);
+    using namespace WyszukajTowar;
+    c.method("wyszukaj", wyszukaj);
+    c.method("wybierz", wybierz);
 }
 
 }  // namespace vostrel

@@ -7,8 +7,9 @@
 #include "platform/morwal/messages.hpp"
 #include "platform/runtime/text.hpp"
 #include "platform/tekra/windows/choice_window.hpp"
+#include "warehouse/document_search.hpp"
+#include "warehouse/goods_search.hpp"
 #include "warehouse/printable_numbers.hpp"
-#include "warehouse/search.hpp"
 
 namespace vostrel {
 namespace {

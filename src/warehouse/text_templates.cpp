@@ -14,7 +14,7 @@ void Szablony::init(const std::optional<std::string>& cKatalog) {
 void Szablony::load() {
     XmlDocument oDokument;
     if (pathExists(plik()))
-        oDokument.loadFile(plik());
+        oDokument.loadFile(plik(), XmlDocument::Tops::one);
     for (const auto& [cNazwa, zmienna] : aTeksty)
         this->*zmienna = oDokument.selectTextValue("/Szablony/" + std::string(cNazwa));
 }

@@ -49,6 +49,13 @@ TEST_P(DocumentMemos, OnlyADescriptionThatIsReadIsExpanded) {
     EXPECT_EQ(warehouse("OPIS", NIL, "ZAMOWT", true), "do 7/2024");
 }
 
+TEST_P(DocumentMemos, ATableNameCannotChangeTheQuery) {
+    addRow("TOWAR", {{"NAZWA", "tajna"}});
+    standOn("OBROTYT", {{"OPIS", "własny"}});
+
+    EXPECT_EQ(warehouse("OPIS", NIL, "(SELECT NAZWA AS OPIS, ID FROM TOWAR)"), "własny");
+}
+
 TEST_P(DocumentMemos, OnlyTheDatabasesErrorsAreTracedAndDropped) {
     ScriptedUser user;
     Diagnostyka::wlaczona() = true;

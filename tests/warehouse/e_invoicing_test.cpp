@@ -81,10 +81,17 @@ TEST(AdditionalDescription, MakesTheElementsThatAreMissing) {
 }
 
 TEST(AdditionalDescription, RefusesADamagedInvoice) {
-    for (const char* xml : {"<Faktura><Fa><P_2>1</P_2>", "faktura"}) {
+    for (const char* xml :
+         {"<Faktura><Fa><P_2>1</P_2>", "faktura", "<?xml version=\"1.0\"?>", "<Faktura/><Faktura/>"}) {
         EXPECT_THROW(read(xml), RuntimeError) << xml;
         EXPECT_THROW(write(xml, "{{'k', 'w', ''}}"), RuntimeError) << xml;
     }
+}
+
+TEST(AdditionalDescription, IsNeverWrittenBesideAnotherDocument) {
+    EXPECT_EQ(read("<Rachunek/>"), Array());
+    EXPECT_EQ(write("<Rachunek/>", "{}"), "<Rachunek/>");
+    EXPECT_THROW(write("<Rachunek/>", "{{'k', 'w', ''}}"), RuntimeError);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace vostrel {
 namespace {
 
 const Receiver goods("Towar");
+const Receiver warehouse("FunkcjeMagazynu");
 
 TEST(PackSize, PassesItsSelfCheck) {
     EXPECT_TRUE(passesSelfCheck("TowarXUnit"));
@@ -55,6 +56,17 @@ ON_BOTH_STORAGES(Goods);
 TEST_P(Goods, ThePriceOfABaseUnitComesFromTheCurrentRecord) {
     standOn("TOWAR", {{"NAZWA", "Kawa 250g"}, {"JM", "szt."}, {"CENA", 20}});
     EXPECT_EQ(goods("cenaZaJednostkeGlowna"), (Array{80, "kg"}));
+}
+
+TEST_P(Goods, AreFoundInOneWarehouse) {
+    addRow("TOWAR", {{"MAGAZYN", "M2"}, {"INDEX", "A"}, {"NAZWA", "Obcy"}});
+    addRow("TOWAR", {{"MAGAZYN", "M1"}, {"INDEX", "A"}, {"NAZWA", " Śruba"}});
+    addRow("TOWAR", {{"MAGAZYN", "M1"}, {"INDEX", "A"}, {"NAZWA", "Wkręt"}});
+
+    EXPECT_EQ(warehouse("wyszukajTowar", "M1", "A"), (Array{Array{"TOWAR", 2}, Array{"TOWAR", 3}}));
+    EXPECT_EQ(warehouse("nazwaTowaru", "M1", "A"), "Śruba");
+    EXPECT_EQ(warehouse("wyszukajTowar", "M1", "B"), Array());
+    EXPECT_EQ(warehouse("nazwaTowaru", "M1", "B"), "");
 }
 
 TEST_P(Goods, AreFoundByBarCodeThenIndexThenName) {

@@ -42,10 +42,12 @@ TEST_F(TextTemplates, LoadingDiscardsWhatTheFileLacks) {
 }
 
 TEST_F(TextTemplates, ADamagedFileRaisesAnErrorAndChangesNoText) {
-    replaceFile(file, "<Szablony><RPodpis>Jan");
     eval("o:RPodpis := 'Anna'");
-    EXPECT_THAT(errorOf([] { eval("o:load()"); }), ::testing::HasSubstr("Szablony.xml"));
-    EXPECT_EQ(eval("o:RPodpis"), "Anna");
+    for (const char* content : {"<Szablony><RPodpis>Jan", "", "<Szablony/><Szablony/>"}) {
+        replaceFile(file, content);
+        EXPECT_THAT(errorOf([] { eval("o:load()"); }), ::testing::HasSubstr("Szablony.xml")) << content;
+        EXPECT_EQ(eval("o:RPodpis"), "Anna");
+    }
 }
 
 }  // namespace

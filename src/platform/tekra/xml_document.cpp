@@ -59,7 +59,15 @@ class Checker final : public pugi::xml_tree_walker {
     }
 };
 
-std::shared_ptr<const XmlObject::Node> parse(std::string_view document) {
+std::vector<pugi::xml_node> elementsUnder(pugi::xml_node parent) {
+    std::vector<pugi::xml_node> elements;
+    for (const pugi::xml_node child : parent)
+        if (child.type() == pugi::node_element && *child.name() != '\0')
+            elements.push_back(child);
+    return elements;
+}
+
+std::shared_ptr<const XmlObject::Node> parse(std::string_view document, XmlDocument::Tops tops) {
     constexpr unsigned keepEverything = pugi::parse_fragment | pugi::parse_declaration | pugi::parse_doctype |
                                         pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata |
                                         pugi::parse_ws_pcdata;
@@ -70,15 +78,9 @@ std::shared_ptr<const XmlObject::Node> parse(std::string_view document) {
         xml::reject(result.description() + (" at byte " + std::to_string(result.offset)));
     Checker checker;
     tree->traverse(checker);
+    if (tops == XmlDocument::Tops::one && elementsUnder(*tree).size() != 1)
+        xml::reject("there must be exactly one top element");
     return std::make_shared<XmlObject::Node>(XmlObject::Node{tree, tree->append_child(), tree->root()});
-}
-
-std::vector<pugi::xml_node> elementsUnder(pugi::xml_node parent) {
-    std::vector<pugi::xml_node> elements;
-    for (const pugi::xml_node child : parent)
-        if (child.type() == pugi::node_element && *child.name() != '\0')
-            elements.push_back(child);
-    return elements;
 }
 
 /// With its colon; empty for a name without one.
@@ -176,18 +178,18 @@ void XmlObject::remove() {
     XmlObject(node_->at(node_->attic)).addChild(*this);
 }
 
-XmlDocument::XmlDocument() : XmlObject(parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) {}
+XmlDocument::XmlDocument() : XmlObject(parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", Tops::any)) {}
 
-void XmlDocument::loadText(std::string_view text) {
-    node_ = utf8::isValid(text) ? parse(text) : parse(xml::decoded(text));
+void XmlDocument::loadText(std::string_view text, Tops tops) {
+    node_ = utf8::isValid(text) ? parse(text, tops) : parse(xml::decoded(text), tops);
 }
 
-void XmlDocument::loadFile(std::string_view path) {
+void XmlDocument::loadFile(std::string_view path, Tops tops) {
     const std::optional<std::string> bytes = readFile(path);
     try {
         if (!bytes)
             throw RuntimeError("no such file");
-        node_ = parse(xml::decoded(*bytes));
+        node_ = parse(xml::decoded(*bytes), tops);
     } catch (const RuntimeError& error) {
         throw RuntimeError(nativePath(path) + ": " + error.what());
     }

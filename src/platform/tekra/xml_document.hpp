@@ -60,14 +60,17 @@ protected:
 /// an error for what is not well-formed or uses an entity of its own, and leaves the document as it was.
 class XmlDocument final : public XmlObject {
 public:
+    /// How many top elements loading accepts. Standard XML has one; the application's own lists have any number.
+    enum class Tops { any, one };
+
     XmlDocument();
 
     std::string_view className() const override { return "XmlDocument"; }
 
     /// A text that is not UTF-8, as a download may be, is read in the encoding that it declares.
-    void loadText(std::string_view text);
+    void loadText(std::string_view text, Tops tops = Tops::any);
     /// Reads the file in the encoding that it declares.
-    void loadFile(std::string_view path);
+    void loadFile(std::string_view path, Tops tops = Tops::any);
 
     std::string saveText() const;
     void saveFile(std::string_view path) const;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "library/found_row.hpp"
-#include "warehouse/item.hpp"
 
 // A document and the entry that posts it are linked only by a number. No search answers a row twice.
 namespace vostrel::FunkcjeMagazynu {
@@ -24,10 +23,5 @@ Value wyszukajDokumentMagazynowyWTrybie(std::string_view cNumer, std::optional<s
 /// an invoice symbol in front of it, unless `lBezPrefiksu`.
 std::vector<ZnalezionyWiersz> wyszukajDokumentKsiegowy(std::string_view cNumer, std::optional<Date> dData,
                                                        std::optional<bool> lBezPrefiksu);
-
-/// The rows of `TOWAR` with an index in a warehouse.
-std::vector<ZnalezionyWiersz> wyszukajTowar(const KluczTowaru& klucz);
-/// The trimmed name in the first of them; empty when there is none.
-std::string nazwaTowaru(const KluczTowaru& klucz);
 
 }  // namespace vostrel::FunkcjeMagazynu

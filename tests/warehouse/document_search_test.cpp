@@ -5,7 +5,7 @@ namespace {
 
 const Receiver funkcjeMagazynu("FunkcjeMagazynu");
 
-class Search : public FirmTest {
+class DocumentSearch : public FirmTest {
 protected:
     /// Each answers the pair by which a search names the new row.
     static Value addDocument(const char* symbol, int month, int number, const char* invoice = "", int year = 2024) {
@@ -23,9 +23,9 @@ protected:
         return funkcjeMagazynu("wyszukajDokumentKsiegowy", number, date, withoutPrefix);
     }
 };
-ON_BOTH_STORAGES(Search);
+ON_BOTH_STORAGES(DocumentSearch);
 
-TEST_P(Search, FindsInvoicesByTheirNumberWithOrWithoutASymbol) {
+TEST_P(DocumentSearch, FindsInvoicesByTheirNumberWithOrWithoutASymbol) {
     const Value bare = addDocument("FA", 0, 1, "12/2024");
     const Value indented = addDocument("FZ", 0, 2, "    12/2024");
     const Value whole = addDocument("WZ", 0, 3, "FA 12/2024");
@@ -41,7 +41,7 @@ TEST_P(Search, FindsInvoicesByTheirNumberWithOrWithoutASymbol) {
     EXPECT_EQ(documents("PA 12/2024"), Array());
 }
 
-TEST_P(Search, FindsADocumentByItsKey) {
+TEST_P(DocumentSearch, FindsADocumentByItsKey) {
     const Value monthly = addDocument("WZ", 3, 7);
     const Value yearly = addDocument("FP", 0, 5);
 
@@ -53,7 +53,7 @@ TEST_P(Search, FindsADocumentByItsKey) {
     EXPECT_EQ(documents("WZ 7/03/2024", "PZ "), Array());
 }
 
-TEST_P(Search, FindsNothingByATextThatIsNoNumber) {
+TEST_P(DocumentSearch, FindsNothingByATextThatIsNoNumber) {
     addDocument("WZ", 3, 7);
 
     for (const char* number : {"", "  ", "FA ", "WZ7/03/2024", "WZ 7", "WZ 7/ab/2024", "WZ 7/2024", "WZ 7/3/ 2024",
@@ -62,14 +62,14 @@ TEST_P(Search, FindsNothingByATextThatIsNoNumber) {
     EXPECT_EQ(documents("WZ " + std::string(60, '7') + "/3/2024"), Array());
 }
 
-TEST_P(Search, AnswersADocumentOnceWhenItsInvoiceNumberIsItsKey) {
+TEST_P(DocumentSearch, AnswersADocumentOnceWhenItsInvoiceNumberIsItsKey) {
     const Value invoice = addDocument("FA", 0, 12, "12/2024");
 
     EXPECT_EQ(documents("FA 12/2024"), Array{invoice});
     EXPECT_EQ(documents("FA 12/2024", "", 1), (Array{Array{"OBROTYD", 2024, "FA ", 0, 12}}));
 }
 
-TEST_P(Search, NeverAnswersARecordNumberOfAnotherYearsFile) {
+TEST_P(DocumentSearch, NeverAnswersARecordNumberOfAnotherYearsFile) {
     addDocument("PZ", 0, 1);
     const Value lastYears = addDocument("WZ", 12, 9, "", 2023);
 
@@ -77,7 +77,7 @@ TEST_P(Search, NeverAnswersARecordNumberOfAnotherYearsFile) {
     EXPECT_EQ(documents("WZ 9/12/2023", NIL, 1), (Array{Array{"OBROTYD", 2023, "WZ ", 12, 9}}));
 }
 
-TEST_P(Search, FindsThisYearsEntriesAndTriesPrefixesOnlyWhenThereAreNone) {
+TEST_P(DocumentSearch, FindsThisYearsEntriesAndTriesPrefixesOnlyWhenThereAreNone) {
     const Date march(2024, 3, 1);
     const Date april(2024, 4, 1);
     const Value entered = addEntry("WPISY", "12/2024", march);
@@ -93,17 +93,6 @@ TEST_P(Search, FindsThisYearsEntriesAndTriesPrefixesOnlyWhenThereAreNone) {
     EXPECT_EQ(entries("12/2024", march), Array{entered});
     EXPECT_EQ(entries("12/2024", april), (Array{joined, spaced, correction}));
     EXPECT_EQ(entries("12/2024", april, true), Array());
-}
-
-TEST_P(Search, FindsGoodsInOneWarehouse) {
-    addRow("TOWAR", {{"MAGAZYN", "M2"}, {"INDEX", "A"}, {"NAZWA", "Obcy"}});
-    addRow("TOWAR", {{"MAGAZYN", "M1"}, {"INDEX", "A"}, {"NAZWA", " Śruba"}});
-    addRow("TOWAR", {{"MAGAZYN", "M1"}, {"INDEX", "A"}, {"NAZWA", "Wkręt"}});
-
-    EXPECT_EQ(funkcjeMagazynu("wyszukajTowar", "M1", "A"), (Array{Array{"TOWAR", 2}, Array{"TOWAR", 3}}));
-    EXPECT_EQ(funkcjeMagazynu("nazwaTowaru", "M1", "A"), "Śruba");
-    EXPECT_EQ(funkcjeMagazynu("wyszukajTowar", "M1", "B"), Array());
-    EXPECT_EQ(funkcjeMagazynu("nazwaTowaru", "M1", "B"), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "warehouse/search.hpp"
+#include "warehouse/document_search.hpp"
 
 #include <algorithm>
 #include <array>
@@ -129,18 +129,6 @@ std::vector<ZnalezionyWiersz> wyszukajDokumentKsiegowy(std::string_view cNumer, 
         for (const char* cOdstep : {"", " "})
             dodajWpisy(aWpisy, std::string(cSymbol).append(cOdstep).append(cNumer), dData.value_or(Date()));
     return aWpisy;
-}
-
-std::vector<ZnalezionyWiersz> wyszukajTowar(const KluczTowaru& klucz) {
-    std::vector<ZnalezionyWiersz> aTowary;
-    for (const Row& towar : klucz.kartoteka())
-        aTowary.push_back({"TOWAR", towar.recordNumber()});
-    return aTowary;
-}
-
-std::string nazwaTowaru(const KluczTowaru& klucz) {
-    const Query towar = klucz.kartoteka();
-    return towar ? towar->trimmed("NAZWA") : "";
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

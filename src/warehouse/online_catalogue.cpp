@@ -1,10 +1,9 @@
-#include "warehouse/goods.hpp"
+#include "warehouse/online_catalogue.hpp"
 
 #include "platform/application/firm_settings.hpp"
 #include "platform/application/variables.hpp"
-#include "platform/morwal/queries.hpp"
 #include "platform/runtime/runtime.hpp"
-#include "platform/runtime/text.hpp"
+#include "platform/runtime/work_areas.hpp"
 #include "warehouse/unit_prices.hpp"
 
 namespace vostrel::Towar {
@@ -27,17 +26,6 @@ void synchronizujPoziomCeny(std::string_view cPoleCeny, std::string_view cPoleZg
 }
 
 }  // namespace
-
-std::optional<KluczTowaru> znajdz(std::optional<std::string_view> cKodKreskowy, std::optional<std::string_view> cIndeks,
-                                  std::optional<std::string_view> cNazwa) {
-    for (const auto& [cPole, cSzukany] : {std::pair{"EAN13", cKodKreskowy}, {"INDEX", cIndeks}, {"NAZWA", cNazwa}}) {
-        if (isBlank(cSzukany.value_or("")))
-            continue;
-        if (const Query towar = XQL("FROM TOWAR WHERE " + std::string(cPole) + "={1}", cSzukany))
-            return KluczTowaru::zWiersza(*towar);
-    }
-    return std::nullopt;
-}
 
 void synchronizujStan() {
     const Row towar = currentRow();
