@@ -5,10 +5,12 @@
 #include "accounting/cash_method.hpp"
 #include "accounting/change_stamp.hpp"
 #include "accounting/closed_periods.hpp"
+#include "accounting/deletion_questions.hpp"
 #include "accounting/document_finder.hpp"
 #include "accounting/document_number.hpp"
 #include "accounting/entry_copying.hpp"
 #include "accounting/entry_dates.hpp"
+#include "accounting/entry_deletion.hpp"
 #include "accounting/entry_editing.hpp"
 #include "accounting/entry_identifiers.hpp"
 #include "accounting/entry_kinds.hpp"
@@ -22,6 +24,7 @@
 #include "accounting/quarter.hpp"
 #include "accounting/tax_due_dates.hpp"
 #include "accounting/tax_regime.hpp"
+#include "accounting/unposting.hpp"
 #include "accounting/vat_classification.hpp"
 #include "accounting/vat_corrections.hpp"
 #include "accounting/year_revenue.hpp"
@@ -85,6 +88,12 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("copyRecord", copyRecord);
     c.method("moveRecord", moveRecord);
     c.method("migracjaWpisu", [] {});
+
+    // Deleting.
+    c.method("usunDokumentKsiegowy", usunDokumentKsiegowy);
+    c.method("usunDokumentKsiegowyWgUID", usunDokumentKsiegowyWgUID);
+    c.method("wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych", wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych);
+    c.method("oznaczDokumentMagazynowyJakoNiezaksiegowany", oznaczDokumentMagazynowyJakoNiezaksiegowany);
 
     // Dates.
     c.method("dataZdarzeniaGospodarczego", dataZdarzeniaGospodarczego);

@@ -1,0 +1,73 @@
+#include "accounting/unposting.hpp"
+
+#include <cstddef>
+
+#include "accounting/deletion_questions.hpp"
+#include "platform/morwal/messages.hpp"
+#include "platform/morwal/numbers.hpp"
+#include "platform/runtime/text.hpp"
+#include "platform/tekra/windows/choice_window.hpp"
+
+namespace vostrel::FunkcjeKsiegowe {
+namespace {
+
+constexpr int stanZaksiegowany = 1;
+constexpr const char* cZadenNieOznaczony = "Żaden dokument magazynowy nie został oznaczony jako niezaksięgowany";
+
+std::string ileOznaczono(std::size_t nIle) {
+    if (nIle > 1)
+        return "Zostały oznaczone jako niezaksięgowane " + STRTRIM(nIle) + " dokumenty magazynowe";
+    return nIle == 1 ? "Został oznaczony jako niezaksięgowany jeden dokument magazynowy" : cZadenNieOznaczony;
+}
+
+std::string tekstOdmowy() {
+    return std::string("Dokument księgowy został usunięty. ") + cZadenNieOznaczony;
+}
+
+std::string tekstPytania(const std::vector<OpisDokumentu>& aOpisy) {
+    const OpisDokumentu& pierwszy = aOpisy.front();
+    const Date dData = pierwszy.dDataFaktury.empty() ? pierwszy.dDataDokumentu : pierwszy.dDataFaktury;
+    return "Czy chcesz oznaczyć dokument magazynowy jako niezaksięgowany " + trim(pierwszy.cNumer) + " z dnia " +
+           dData.toString() + " na kwotę " + STRTRIM(pierwszy.nWartosc) + " dla " + trim(pierwszy.cNazwaSkr) +
+           (aOpisy.size() > 1 ? " i inne (łącznie: " + STRTRIM(aOpisy.size()) : "") + '?';
+}
+
+void pokazOknoPotwierdzenia(const std::vector<ZnalezionyWiersz>& aDokumenty, const std::vector<OpisDokumentu>& aOpisy) {
+    showChoice({
+        .title = "Potwierdź oznaczenie dokumentów magazynowych jako niezaksięgowanych",
+        .columns = {{"Numer dokumentu", 8, "N"},
+                    {"Kontrahent", 25, "C"},
+                    {"Data faktury/\rparagonu", 10, "D"},
+                    {"Data\rdokumentu", 10, "D"},
+                    {"Wartość", 13, "N"}},
+        .stretchedColumn = 2,
+        .rows = toValue(aOpisy).array(),
+        .withHelp = false,
+        .onChosen = [aDokumenty](int /*nWiersz*/) { oznaczDokumentMagazynowyJakoNiezaksiegowany(aDokumenty); },
+        .onCancelled = [] { POWIADOMIENIE(tekstOdmowy() + '.'); },
+    });
+}
+
+}  // namespace
+
+void potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(const std::vector<ZnalezionyWiersz>& aDokumenty,
+                                                            const std::vector<OpisDokumentu>& aOpisy,
+                                                            bool lWieleDokumentow) {
+    if (!lWieleDokumentow && aDokumenty.size() > 1)
+        pokazOknoPotwierdzenia(aDokumenty, aOpisy);
+    else if (zapytaj(PytanieKaskady::oDokumentMagazynowy, tekstPytania(aOpisy), lWieleDokumentow))
+        oznaczDokumentMagazynowyJakoNiezaksiegowany(aDokumenty, lWieleDokumentow);
+    else if (!lWieleDokumentow)
+        POWIADOMIENIE(tekstOdmowy());
+}
+
+void oznaczDokumentMagazynowyJakoNiezaksiegowany(const std::vector<ZnalezionyWiersz>& aDokumenty,
+                                                 std::optional<bool> lWieleDokumentow) {
+    for (const ZnalezionyWiersz& dokument : aDokumenty)
+        if (const OpenTable naglowek = dokument.otworz(); naglowek->number("STAN") == stanZaksiegowany)
+            naglowek->set("STAN", 0);
+    if (!lWieleDokumentow.value_or(false))
+        POWIADOMIENIE("Dokument księgowy został usunięty.\r\n" + ileOznaczono(aDokumenty.size()) + '.');
+}
+
+}  // namespace vostrel::FunkcjeKsiegowe

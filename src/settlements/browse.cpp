@@ -1,0 +1,112 @@
+#include "settlements/browse.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/application/options.hpp"
+#include "platform/morwal/column_blocks.hpp"
+#include "platform/morwal/numbers.hpp"
+#include "platform/morwal/queries.hpp"
+#include "platform/runtime/binding.hpp"
+#include "platform/runtime/clock.hpp"
+#include "platform/runtime/colour.hpp"
+#include "settlements/row_balance.hpp"
+
+namespace vostrel {
+namespace FunkcjeRozliczenia {
+namespace {
+
+std::string dniOpoznienia(const Row& wiersz) {
+    return STRTRIM(wiersz.number("OPOZNIENIE"));
+}
+
+std::string dniZwloki(const Row& wiersz) {
+    if (!niedoplata())
+        return "";
+    const Date dTermin = wiersz.date("TERMIN_P");
+    return !dTermin.empty() && today() > dTermin ? STRTRIM(today() - dTermin) : "";
+}
+
+std::string dniDoZaplaty(const Row& wiersz) {
+    return nieRozliczony() && today() <= wiersz.date("TERMIN_P") ? STRTRIM(wiersz.date("TERMIN_P") - today()) : "";
+}
+
+std::optional<Decimal> pozostaloDoZaplaty() {
+    return currentRow().atEnd() || rozliczony() ? std::nullopt : std::optional(doZaplaty());
+}
+
+struct KolumnaDni {
+    std::string_view cNazwa;
+    std::string (*dni)(const Row&);
+    bool lZSuma;  ///< the table's last record holds the totals, and has no days
+
+    std::string operator()() const {
+        const Row wiersz = currentRow();
+        const bool lPusta = wiersz.atEnd() || (lZSuma && wiersz.recordNumber() == wiersz.cursor().lastRecord());
+        return lPusta ? "" : dni(wiersz);
+    }
+};
+
+constexpr auto aKolumnyDni = std::to_array<KolumnaDni>({
+    {"OPOZNIENIE", dniOpoznienia, false},
+    {"OPOZNIENIE_S", dniOpoznienia, true},
+    {"ZWLOKA", dniZwloki, false},
+    {"ZWLOKA_S", dniZwloki, true},
+    {"CZAS_DO_Z", dniDoZaplaty, false},
+    {"CZAS_DO_Z_S", dniDoZaplaty, true},
+});
+
+struct KolumnaWyrazenia {
+    std::string_view cNazwa;
+    std::string_view cWyrazenie;
+};
+
+constexpr auto aKolumnyWyrazen = std::to_array<KolumnaWyrazenia>({
+    {"BRUTTO", "FunkcjeRozliczenia():wartoscRozrachunku()"},
+    {"VAT", "FunkcjeRozliczenia():vatRozrachunku()"},
+    {"WARTOSC_Z", "FunkcjeRozliczenia():zaplacono()"},
+    {"ROZLICZONY", ".NOT. FunkcjeRozliczenia():niedoplata()"},
+});
+
+constexpr Rgb niedoplataPoTerminie{217, 83, 79};
+constexpr Rgb niedoplataPoTerminieNaCiemnym{142, 38, 29};
+constexpr Rgb niedoplataPrzedTerminem{240, 173, 78};
+constexpr Rgb nadplataPoTerminie{92, 184, 92};
+constexpr Rgb nadplataPrzedTerminem{51, 183, 122};
+
+Value kolorWedlugTerminu(Rgb poTerminie, Rgb przedTerminem) {
+    return Array{Value(), GRAMAKERGBCOLOR(currentRow().date("TERMIN_P") < today() ? poTerminie : przedTerminem)};
+}
+
+}  // namespace
+
+Value colorBlock() {
+    if (niedoplata())
+        return kolorWedlugTerminu(Opcje().darkMode ? niedoplataPoTerminieNaCiemnym : niedoplataPoTerminie,
+                                  niedoplataPrzedTerminem);
+    return nadplata() ? kolorWedlugTerminu(nadplataPoTerminie, nadplataPrzedTerminem) : Value();
+}
+
+std::string PrzedstawicielHandlowy(std::string_view cNazwaSkr) {
+    const Query klient = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", cNazwaSkr);
+    return klient ? klient->text("PRZED_HAND") : "   ";
+}
+
+std::string walutaKonta(std::string_view cKonto) {
+    const Query konto = XQL("FROM KONTAB WHERE KONTO={1}", cKonto);
+    return konto ? konto->text("WALUTA") : "";
+}
+
+}  // namespace FunkcjeRozliczenia
+
+Block BLOKPOLAR(std::string_view cPole, const Value& xParam) {
+    using namespace FunkcjeRozliczenia;
+    if (cPole == "DO_ZAPLATY")
+        return makeBlock(pozostaloDoZaplaty);
+    if (const auto* kolumna = std::ranges::find(aKolumnyDni, cPole, &KolumnaDni::cNazwa); kolumna != aKolumnyDni.end())
+        return makeBlock(*kolumna);
+    const auto* kolumna = std::ranges::find(aKolumnyWyrazen, cPole, &KolumnaWyrazenia::cNazwa);
+    return BLOKPOLA(kolumna != aKolumnyWyrazen.end() ? kolumna->cWyrazenie : cPole, xParam);
+}
+
+}  // namespace vostrel

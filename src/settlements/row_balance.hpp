@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "platform/runtime/value.hpp"
+
+// How much of the current row's settlement value is paid. Amounts are in złoty unless their name says otherwise.
+namespace vostrel::FunkcjeRozliczenia {
+
+/// The day that an entry is asked about. Without one it is the present, for which the row keeps its paid amount.
+struct NaDzien {
+    std::optional<Date> dDoDnia;
+    std::optional<int> nRok;  ///< of the payments; left out, the accounting year
+
+    static constexpr std::tuple asArguments{&NaDzien::dDoDnia, &NaDzien::nRok};
+
+    bool obecnie() const { return !dDoDnia || dDoDnia->empty(); }
+};
+
+/// For a day it is the sum of the whole document's payments up to that day, and always in złoty.
+Decimal zaplacono(std::optional<bool> lWWalucie = {}, const NaDzien& dzien = {});
+Decimal zaplaconoWWalucie();
+/// Negative when the row is overpaid.
+Decimal doZaplaty();
+Decimal doZaplatyWWalucie();
+
+/// Whether the paid amount is the value, sign included.
+bool rozliczony(const NaDzien& dzien = {});
+bool nieRozliczony(const NaDzien& dzien = {});
+/// These compare without the signs, so that a correction not yet refunded is underpaid.
+bool niedoplata(const NaDzien& dzien = {});
+bool nadplata(const NaDzien& dzien = {});
+
+}  // namespace vostrel::FunkcjeRozliczenia

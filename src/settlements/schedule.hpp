@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <unordered_set>
+#include <vector>
+
+#include "settlements/schedule_row.hpp"
+
+namespace vostrel::FunkcjeRozliczenia {
+
+/// A payment schedule while it is built: one row for each key, in the order in which the keys first came.
+class Terminarz {
+public:
+    Terminarz() = default;
+    Terminarz(const Terminarz&) = delete;
+    Terminarz& operator=(const Terminarz&) = delete;
+
+    /// Appends the row, or adds its sums to the row that has its key.
+    void dodajDoTerminarza(Pozycja pozycja);
+    /// Removes the rows that are paid exactly.
+    void usunZerowe();
+
+    std::vector<Pozycja> pozycje() &&;
+
+private:
+    struct SkrotKlucza {
+        std::size_t operator()(const KluczPozycji* klucz) const;
+    };
+    struct TenSamKlucz {
+        bool operator()(const KluczPozycji* a, const KluczPozycji* b) const { return *a == *b; }
+    };
+
+    std::list<Pozycja> aPozycje_;
+    std::unordered_set<Pozycja*, SkrotKlucza, TenSamKlucz> wedlugKlucza_;  ///< points into the list
+};
+
+}  // namespace vostrel::FunkcjeRozliczenia

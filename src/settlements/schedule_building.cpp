@@ -1,0 +1,113 @@
+#include "settlements/schedule_building.hpp"
+
+#include <functional>
+#include <utility>
+
+#include "library/document_symbols.hpp"
+#include "platform/tekra/record_enumerator.hpp"
+#include "settlements/schedule.hpp"
+#include "settlements/schedule_scope.hpp"
+
+namespace vostrel::FunkcjeRozliczenia {
+namespace {
+
+// The orders by the contractor's short name.
+constexpr int porzadekWpisow = 2;
+constexpr int porzadekNaglowkow = 10;
+
+/// The schedule that is asked for.
+struct Zadanie {
+    TypRozliczenia typ;
+    std::string_view cSymbole;  ///< of its warehouse invoices, joined with "|"
+    std::string_view cNazwaSkr;
+    NaDzien dzien;
+    std::optional<std::string_view> cRodzaj;
+
+    bool naleznosci() const { return typ == TypRozliczenia::naleznosc; }
+};
+
+/// Visits the contractor's rows of the schedule's years, each as the current row and with its year.
+/// `cWarunek` only spares the database sending rows that will not be listed.
+void przejrzyj(const Zadanie& zadanie, std::string_view cTabela, int nPorzadek, const std::string& cWarunek,
+               const std::function<void(const Row&, int)>& odwiedz) {
+    constexpr int nGrudzien = 12;
+    const Date dDzien = dzienTerminarza(zadanie.dzien);
+    const bool lWszyscy = isBlank(zadanie.cNazwaSkr);
+
+    EnumeratorRekordow oWiersze(cTabela, lWszyscy ? std::nullopt : std::optional(nPorzadek));
+    oWiersze.odRoku = pierwszyRokTerminarza(dDzien.year());
+    // A sale of December may already be booked in the next year.
+    oWiersze.doRoku = dDzien.year() + (zadanie.naleznosci() && dDzien.month() == nGrudzien ? 1 : 0);
+    if (!lWszyscy)
+        oWiersze.seek = zadanie.cNazwaSkr;
+    oWiersze.sql =
+        XQLPARSE("SELECT * FROM [" + std::string(cTabela) + "] WHERE " + (lWszyscy ? "" : "NAZWA_SKR={1} AND ") +
+                     cWarunek + " AND ROK>={2} AND ROK<={3} ORDER BY [ID]",
+                 zadanie.cNazwaSkr, oWiersze.odRoku, oWiersze.doRoku);
+
+    for (oWiersze.Otworz(); oWiersze.Nastepny();)
+        if (lWszyscy || oWiersze.row().text("NAZWA_SKR") == zadanie.cNazwaSkr)
+            odwiedz(oWiersze.row(), oWiersze.Rok());
+}
+
+bool otwartyWpis(const Zadanie& zadanie, const Row& wpis, const NaDzien& dzien) {
+    if (!dzien.obecnie() && wpis.date("DATA") > dzien.dDoDnia)
+        return false;
+    return zadanie.naleznosci() ? uwzglednijWTerminarzuNaleznosci(dzien, zadanie.cRodzaj)
+                                : uwzglednijWTerminarzuZobowiazan(dzien);
+}
+
+void dodajWpisy(Terminarz& terminarz, const Zadanie& zadanie, std::string_view cTabela) {
+    // What is paid by now may have been open on a past day.
+    const std::string cWarunek =
+        zadanie.dzien.obecnie() ? "ROZL_TYP!=0 AND (WARTOSC_R != WARTOSC_Z OR WARTOSC_Z = 0)" : "ROZL_TYP!=0";
+    przejrzyj(zadanie, cTabela, porzadekWpisow, cWarunek, [&](const Row& wpis, int nRok) {
+        if (const NaDzien dzien{zadanie.dzien.dDoDnia, nRok}; otwartyWpis(zadanie, wpis, dzien))
+            terminarz.dodajDoTerminarza(Pozycja::zWpisu(cTabela, dzien));
+    });
+}
+
+bool otwartaFaktura(const Zadanie& zadanie, const Row& naglowek) {
+    return GrupaSymboli(zadanie.cSymbole).zawiera(naglowek.text("SYMBOL")) && naglowek.empty("STAN") &&
+           !naglowek.empty("FAKTURA") && nieRozliczony() &&
+           !pominNiewymagalna(naglowek.date("TERMIN"), zadanie.dzien, zadanie.cRodzaj);
+}
+
+void dodajFaktury(Terminarz& terminarz, const Zadanie& zadanie) {
+    const std::string cWarunek = "SYMBOL IN ('" + replaceAll(zadanie.cSymbole, "|", "','") +
+                                 "') AND FAKTURA!='' AND STAN=0 AND WARTOSC_Z!=WARTOSC_F";
+    przejrzyj(zadanie, "OBROTYD", porzadekNaglowkow, cWarunek, [&](const Row& naglowek, int /*nRok*/) {
+        if (otwartaFaktura(zadanie, naglowek))
+            terminarz.dodajDoTerminarza(Pozycja::zNaglowka(zadanie.typ));
+    });
+}
+
+std::vector<Pozycja> przygotuj(const Zadanie& zadanie) {
+    Terminarz terminarz;
+    for (const std::string_view cTabela : najpierwZaksiegowane)
+        dodajWpisy(terminarz, zadanie, cTabela);
+    terminarz.usunZerowe();
+
+    // A warehouse invoice has no dated payments, so its past is not known.
+    if (zadanie.dzien.obecnie()) {
+        dodajFaktury(terminarz, zadanie);
+        terminarz.usunZerowe();
+    }
+    return std::move(terminarz).pozycje();
+}
+
+}  // namespace
+
+std::vector<Pozycja> przygotujTerminarzZobowiazanWPamieci(std::optional<std::string_view> cNazwaSkr,
+                                                          std::optional<Date> dDoDnia) {
+    return przygotuj({TypRozliczenia::zobowiazanie, "PZ |KPZ|RR |KRR", cNazwaSkr.value_or(""), {dDoDnia, {}}, {}});
+}
+
+std::vector<Pozycja> przygotujTerminarzNaleznosciWPamieci(std::optional<std::string_view> cNazwaSkr,
+                                                          std::optional<Date> dDoDnia,
+                                                          std::optional<std::string_view> cRodzaj) {
+    constexpr std::string_view cSymbole = "WZ |WZ+|KWZ|FA |FA+|KFA|PA |KPA|RA |KRA";
+    return przygotuj({TypRozliczenia::naleznosc, cSymbole, cNazwaSkr.value_or(""), {dDoDnia, {}}, cRodzaj});
+}
+
+}  // namespace vostrel::FunkcjeRozliczenia

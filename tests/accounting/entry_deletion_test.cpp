@@ -1,0 +1,253 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/runtime/files.hpp"
+#include "platform/runtime/module.hpp"
+#include "platform/tekra/network_section.hpp"
+#include "settlements/fixture.hpp"
+#include "support/child_process.hpp"
+#include "support/scripted_user.hpp"
+
+namespace vostrel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* postingSection = "Księgowanie dokumentów";
+constexpr const char* aboutProof = "Czy chcesz zmienić stan zaksięgowania powiązanego dowodu wewnętrznego?";
+constexpr const char* aboutCash = "Czy chcesz usunąć także powiązany dokument kasowy?";
+const std::string noneMarked =
+    "Dokument księgowy został usunięty. Żaden dokument magazynowy nie został oznaczony jako niezaksięgowany";
+
+class EntryDeletion : public SettlementTest {
+protected:
+    static inline const std::string number = "DW 7/03/2024";
+
+    /// An entry of 100, paid 40 when it was issued, with a proof, a cash document and a warehouse document.
+    static void addLinkedEntry(Fields fields = {}) {
+        pay(40, issued, {{"NUMER_DOK", number}});
+        addRow("DW", {{"MIESIAC", 3}, {"NUMER", 7}, {"STAN", 1}});
+        addCashDocument();
+        addWarehouseDocument();
+        standOnEntry(std::move(fields));
+    }
+
+    static void standOnEntry(Fields fields = {}) {
+        const Fields usual{{"NUMER_DOK", number}, {"UID", "abcdefghij"}, {"BRUTTO", 100}, {"WARTOSC_Z", 40}};
+        standOn("DZIENNIK", entry(over(usual, std::move(fields))));
+    }
+
+    static void addCashDocument(Fields fields = {}) {
+        addRow("KASA", over({{"NAZWA_SKR", "ŻUBR"}, {"NUMER_DOK", number}, {"DATA_DOK", issued}}, std::move(fields)));
+    }
+
+    static void addWarehouseDocument(Fields fields = {}) {
+        const Fields usual{{"SYMBOL", "PZ"},  {"NUMER", 5}, {"FAKTURA", number},      {"NAZWA_SKR", "ŻUBR"},
+                           {"DATA_DOK", now}, {"STAN", 1},  {"WARTOSC_F", 123.45_dec}};
+        addRow("OBROTYD", over(usual, std::move(fields)));
+    }
+
+    /// The entries and payments that are left, the states of the proofs, the cash documents, the states of the
+    /// warehouse documents.
+    static std::string left() {
+        return literal(Array{column("DZIENNIK", "WARTOSC_Z"), column("ZAPLATK", "KWOTA"), column("DW", "STAN"),
+                             column("KASA", "DATA_DOK").array().size(), column("OBROTYD", "STAN")});
+    }
+    static constexpr const char* untouched = "{{40.00}, {40.00}, {1}, 1, {1}}";
+
+    Value deleteByUid(const char* table = "DZIENNIK", const Value& year = {}) {
+        const ExpectAreaKept kept;
+        return entries("usunDokumentKsiegowyWgUID", table, year, "abcdefghij", makeBlock([this] { ++blockRuns; }));
+    }
+
+    const Receiver entries{"FunkcjeKsiegowe"};
+    ScriptedUser user;
+    int blockRuns = 0;
+};
+ON_BOTH_STORAGES(EntryDeletion);
+
+TEST_P(EntryDeletion, TakesAlongAllThatHangsOnTheEntry) {
+    addLinkedEntry();
+    standOnEntry({{"UID", "other"}, {"WARTOSC_Z", 0}});
+    pay(25, now, {{"NUMER_DOK", number}});
+    addCashDocument();
+    addCashDocument({{"DATA_DOK", now}});
+    entries("zmianaWDokumentachKsiegowych");
+    fixClock({now + 1});
+
+    user.willAnswer({user.yes, user.yes, user.yes, user.no, user.yes});
+    EXPECT_EQ(deleteByUid(), NIL);
+
+    EXPECT_EQ(left(), "{{25.00}, {25.00}, {0}, 2, {0}}");
+    EXPECT_THAT(user.questions,
+                ElementsAre("Czy jesteś pewien, że chcesz usunąć zaznaczony dokument DW 7/03/2024 z dnia 05-03-2024. "
+                            "Dane o tym dokumencie zostaną utracone bezpowrotnie?",
+                            aboutProof, aboutCash, aboutCash,
+                            "Czy chcesz oznaczyć dokument magazynowy jako niezaksięgowany PZ 5/2024 z dnia 10-05-2024 "
+                            "na kwotę 123.45 dla ŻUBR?"));
+    EXPECT_THAT(user.checkBoxes, IsEmpty());
+    EXPECT_THAT(user.notices, ElementsAre("Dokument księgowy został usunięty.\r\n"
+                                          "Został oznaczony jako niezaksięgowany jeden dokument magazynowy."));
+    EXPECT_THAT(user.hostMessages,
+                ElementsAre("EdycjaWpisu:usunZalaczniki", "PortalApi:usunDokument", "NumerDowoduWewnetrznego:parsuj"));
+    EXPECT_EQ(entries("dataOstatniejModyfikacji"), "11-05-2024 00:00:00");
+    EXPECT_EQ(blockRuns, 1);
+}
+
+TEST_P(EntryDeletion, NeedsTheEntryAndTheUsersConsent) {
+    addLinkedEntry();
+    EXPECT_EQ(deleteByUid("WPISY"), eval("FunkcjeKsiegowe()"));
+    EXPECT_THAT(user.failures, ElementsAre("Nie odnaleziono dokumentu do usunięcia."));
+    EXPECT_EQ(deleteByUid(), NIL);
+    EXPECT_EQ(left(), untouched);
+    EXPECT_EQ(blockRuns, 0);
+
+    user.willAnswer({user.yes});
+    deleteByUid();
+    EXPECT_EQ(left(), "{{}, {}, {1}, 1, {1}}");
+    EXPECT_THAT(user.notices, ElementsAre(noneMarked));
+}
+
+TEST_P(EntryDeletion, OfAReversalOrAnEntryWithoutANumberAsksNothing) {
+    addLinkedEntry({{"STORNO", true}});
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), true);
+    EXPECT_EQ(left(), "{{}, {}, {1}, 1, {1}}");
+
+    pay(40, issued, {{"NUMER_DOK", ""}});
+    addCashDocument({{"NUMER_DOK", ""}});
+    standOnEntry({{"NUMER_DOK", ""}});
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), true);
+    EXPECT_EQ(left(), "{{}, {40.00}, {1}, 2, {1}}");
+    EXPECT_THAT(user.questions, IsEmpty());
+}
+
+TEST_P(EntryDeletion, OfAnotherYearsEntryCascadesInTheAccountingYear) {
+    addRow("WPISY", entry({{"UID", "abcdefghij"}, {"WARTOSC_Z", 40}}), 2023);
+    pay(40, issued, {}, 2023);
+    pay(40, issued);
+    user.willAnswer({user.yes});
+    deleteByUid("WPISY", 2023);
+    EXPECT_EQ(column("WPISY", "UID", 2023), Array{});
+    EXPECT_EQ(column("ZAPLATK", "KWOTA", 2023), Array{40});
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{});
+}
+
+TEST_P(EntryDeletion, InASeriesRemembersEachAnswerUntilItIsForgotten) {
+    addLinkedEntry();
+    addWarehouseDocument();
+    user.willAnswer({user.alwaysNo, user.alwaysYes, user.alwaysYes});
+    entries("usunDokumentKsiegowy", NIL, NIL, true);
+    EXPECT_THAT(user.questions, ElementsAre(aboutProof, aboutCash, EndsWith(" dla ŻUBR i inne (łącznie: 2?")));
+    EXPECT_EQ(user.checkBoxes.back(), "dla wszystkich kolejnych dokumentów");
+
+    addLinkedEntry();
+    entries("usunDokumentKsiegowy", "DZIENNIK", true, true);
+    EXPECT_EQ(left(), "{{}, {}, {1, 1}, 0, {0, 0, 0}}");
+    EXPECT_EQ(user.questions.size(), 3);
+
+    entries("wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych");
+    addLinkedEntry();
+    entries("usunDokumentKsiegowy", NIL, NIL, true);
+    EXPECT_EQ(user.questions.size(), 6);
+    EXPECT_THAT(user.notices, IsEmpty());
+}
+
+TEST_P(EntryDeletion, ListsSeveralWarehouseDocumentsInAWindowThatOutlivesIt) {
+    addWarehouseDocument({{"DATA_FAKT", issued}});
+    addWarehouseDocument({{"NUMER", 6}, {"STAN", 2}});
+    const auto deleteAndPress = [&](const char* button) {
+        standOnEntry();
+        entries("usunDokumentKsiegowy");
+        EXPECT_EQ(column("OBROTYD", "STAN"), (Array{1, 2}));
+        user.willDo({button});
+        serveShownWindows();
+    };
+
+    standOnEntry();
+    entries("usunDokumentKsiegowy", NIL, false);
+    serveShownWindows();
+    deleteAndPress("Anuluj");
+    deleteAndPress("OK");
+
+    EXPECT_EQ(column("OBROTYD", "STAN"), (Array{0, 2}));
+    EXPECT_THAT(
+        user.notices,
+        ElementsAre(noneMarked + '.', EndsWith("\r\nZostały oznaczone jako niezaksięgowane 2 dokumenty magazynowe.")));
+    ASSERT_EQ(user.windows.size(), 2);
+    EXPECT_EQ(user.windows[0].items.size(), 2);
+    EXPECT_THAT(user.layouts[0],
+                ElementsAre("OknoModalne {700, 480}",
+                            "Przegladarka {10, 45} {680, 420} lines 2 columns 8N 25C 10D 10D 13N stretched 2 focus",
+                            EndsWith("{245, 10} {100, 25} OK icon 9"), EndsWith("{355, 10} {100, 25} Anuluj icon 24")));
+}
+
+TEST_P(EntryDeletion, MarkingNoDocumentSaysSo) {
+    entries("oznaczDokumentMagazynowyJakoNiezaksiegowany", Array{});
+    EXPECT_THAT(user.notices, ElementsAre("Dokument księgowy został usunięty.\r\n"
+                                          "Żaden dokument magazynowy nie został oznaczony jako niezaksięgowany."));
+}
+
+TEST_P(EntryDeletion, ChangesNothingWhileAnotherWorkstationIsPosting) {
+    ChildProcess other([] {
+        const Lock section = SekcjaSieciowa::wejdz(postingSection);
+        raise(SIGSTOP);
+    });
+    other.awaitStop();
+    addLinkedEntry();
+
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), false);
+    user.willAnswer({user.yes});
+    deleteByUid();
+    EXPECT_EQ(blockRuns, 1);
+    EXPECT_EQ(left(), untouched);
+    EXPECT_THAT(user.hostMessages, IsEmpty());
+
+    other.kill();
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), true);
+}
+
+/// Whether a process holds a lock in the file of the network sections.
+bool sectionHeld() {
+    const int file = open(nativePath(KatalogKorzenia() + "sekcje.lck").c_str(), O_RDWR);
+    struct flock wholeFile {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET
+    };
+    EXPECT_EQ(fcntl(file, F_OFD_GETLK, &wholeFile), 0);
+    close(file);
+    return wholeFile.l_type != F_UNLCK;
+}
+
+TEST_P(EntryDeletion, HoldsTheSectionOnlyUntilTheRowIsGoneOrAHostClassFails) {
+    bool portalFails = true;
+    Module host;
+    host.defineClass("PortalApi", [&](ClassBuilder& c) {
+        c.method("usunDokument", [&] {
+            EXPECT_TRUE(sectionHeld());
+            EXPECT_EQ(currentRow().trimmed("NUMER_DOK"), number);
+            if (portalFails)
+                throw RuntimeError("the portal is down");
+        });
+    });
+    host.defineClass("NumerDowoduWewnetrznego", [](ClassBuilder& c) {
+        c.method("parsuj", [] { throw RuntimeError(sectionHeld() ? "inside the section" : "outside the section"); });
+    });
+    addLinkedEntry();
+
+    user.willAnswer({user.yes, user.yes});
+    EXPECT_THAT(errorOf([&] { deleteByUid(); }), HasSubstr("the portal is down"));
+    EXPECT_FALSE(sectionHeld());
+    EXPECT_EQ(column("DZIENNIK", "BRUTTO"), Array{100});
+
+    portalFails = false;
+    EXPECT_THAT(errorOf([&] { deleteByUid(); }), HasSubstr("outside the section"));
+    EXPECT_EQ(column("DZIENNIK", "BRUTTO"), Array{});
+    EXPECT_EQ(blockRuns, 0);
+}
+
+}  // namespace
+}  // namespace vostrel

@@ -1,0 +1,146 @@
+#include "settlements/fixture.hpp"
+#include "support/scripted_user.hpp"
+
+namespace vostrel {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class Payments : public SettlementTest {
+protected:
+    Payments() { eval("Diagnostyka():wlaczona := .T."); }
+
+    Row takeBack(const Decimal& paid) const {
+        const Row row = standOn("WPISY", entry({{"BRUTTO", 500}, {"WARTOSC_Z", paid}}));
+        const ExpectAreaKept kept;
+        settlements("usunZaplateDoDokumentu");
+        return row;
+    }
+
+    /// The paid amounts of the posted entries, and of the others.
+    Value spread() const {
+        ofInvoice("aktualizujZaplacono");
+        return Array{column("DZIENNIK", "WARTOSC_Z"), column("WPISY", "WARTOSC_Z")};
+    }
+
+    ScriptedUser user;
+};
+ON_BOTH_STORAGES(Payments);
+
+TEST_P(Payments, ThePaidAmountOfAnEntryBecomesAPaymentOfTheGivenYear) {
+    const Row row = standOn("WPISY", entry({{"WALUTA", "EUR"}, {"KURS", 4}, {"FORMA_P", "Gotówka"}}));
+    const ExpectAreaKept kept;
+    settlements("wprowadzZaplateDoDokumentu");
+    row.set("WARTOSC_Z", 150);
+    settlements("wprowadzZaplateDoDokumentu", 2023);
+
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{});
+    EXPECT_EQ(
+        rowsOf("ZAPLATK", {"NAZWA_SKR", "NUMER_DOK", "DATA_DOK", "DATA", "KWOTA", "WALUTA", "KURS", "FORMA_P"}, 2023),
+        Array({Value(Array{"ŻUBR", "FV 1", issued, issued, 150, "EUR", 0, "Gotówka"})}));
+    settlements("usunZaplateDoDokumentu", 2023);
+    EXPECT_EQ(column("ZAPLATK", "KWOTA", 2023), Array{});
+}
+
+TEST_P(Payments, OneThatCannotBeRecordedIsAnError) {
+    dropTable("ZAPLATK");
+    standOn("WPISY", entry({{"WARTOSC_Z", 150}}));
+    EXPECT_THAT(errorOf([&] { settlements("wprowadzZaplateDoDokumentu"); }), HasSubstr("ZAPLATK"));
+    EXPECT_EQ(column("WPISY", "WARTOSC_Z"), Array{150});
+}
+
+TEST_P(Payments, TheOneMadeWithTheDocumentIsTakenBackFirst) {
+    pay(100, issued);
+    pay(150, issued);
+    pay(150, issued);
+    takeBack(150);
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), (Array{100, 150}));
+    takeBack(0);
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), (Array{100, 150}));
+}
+
+TEST_P(Payments, WithoutThatOneOthersAreDeletedOrLowered) {
+    pay(0, now);
+    pay(50, issued);
+    pay(150, now);
+    pay(7, now);
+    EXPECT_EQ(takeBack(150).number("WARTOSC_Z"), 150);
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), (Array{0, 50, 7}));
+    EXPECT_THAT(user.traces, IsEmpty());
+}
+
+TEST_P(Payments, AtMost25AreTakenBackAndTheRestIsSpreadAnew) {
+    for (int i = 0; i < 28; ++i)
+        pay(1, now);
+    EXPECT_EQ(takeBack(30).number("WARTOSC_Z"), 3);
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), (Array{1, 1, 1}));
+    EXPECT_THAT(user.traces, ElementsAre("Nie można usunąć zapłat za dokument pozostało 5"));
+}
+
+TEST_P(Payments, AreSpreadOverThePostedEntriesFirstWhichAlsoTakeAnOverpayment) {
+    addRow("WPISY", entry({{"BRUTTO", 10}, {"WARTOSC_Z", 9}}));
+    addRow("DZIENNIK", entry({{"BRUTTO", 70}, {"WARTOSC_Z", 9}, {"ROZL_TYP", 0}}));
+    addRow("DZIENNIK", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 9}}));
+    addRow("DZIENNIK", entry({{"BRUTTO", 50}}));
+    EXPECT_EQ(spread(), (Array{Array{9, 0, 0}, Array{0}}));
+    pay(80, now);
+    pay(40, now);
+    EXPECT_EQ(spread(), (Array{Array{9, 100, 20}, Array{0}}));
+    pay(80, now);
+    EXPECT_EQ(spread(), (Array{Array{9, 140, 50}, Array{10}}));
+}
+
+TEST_P(Payments, ACorrectionPaysTheEntriesAfterIt) {
+    addRow("WPISY", entry({{"BRUTTO", -50}}));
+    addRow("WPISY", entry({{"BRUTTO", 80}}));
+    EXPECT_EQ(spread(), (Array{Array{}, Array{-50, 50}}));
+}
+
+TEST_P(Payments, AForeignEntryTakesAtMostItsValueInItsOwnCurrency) {
+    const Row row = standOn("WPISY", entry({{"WARTOSC_R", 100}, {"WALUTA", "EUR"}, {"KURS", 4}}));
+    EXPECT_EQ(settlements("aktualizujZaplaconoDlaDokumentu", 150), 50);
+    EXPECT_EQ(settlements("nadplataDlaDokumentu", 5), 0);
+    EXPECT_EQ(row.number("WARTOSC_Z"), 105);
+}
+
+TEST_P(Payments, TheMaintenanceRunBringsEveryNumberedEntryOfEveryYearIntoStep) {
+    addRow("DZIENNIK", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 9}}), 2023);
+    addRow("WPISY", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 9}}));
+    standOn("WPISY", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 9}, {"NUMER_DOK", ""}}));
+    pay(23, now, {}, 2023);
+    pay(24, now);
+    const ExpectAreaKept kept;
+
+    settlements("aktualizujZaplaconoWszystkichDokumentow");
+    EXPECT_THAT(user.questions,
+                ElementsAre(AllOf(HasSubstr("dokumentach.\r\n\r\nZalecamy"), EndsWith("chcesz kontynuować?"))));
+    EXPECT_THAT(user.activities, IsEmpty());
+    EXPECT_EQ(column("WPISY", "WARTOSC_Z"), (Array{9, 9}));
+
+    user.willAnswer({user.yes});
+    settlements("aktualizujZaplaconoWszystkichDokumentow");
+    EXPECT_EQ(column("DZIENNIK", "WARTOSC_Z", 2023), Array{23});
+    EXPECT_EQ(column("WPISY", "WARTOSC_Z"), (Array{24, 9}));
+    EXPECT_EQ(user.activities.size(), 1);
+    EXPECT_THAT(user.notices,
+                ElementsAre("Zakończono aktualizowanie wartości zapłaconych w dokumentach na podstawie zapłat"));
+}
+
+TEST_P(Payments, AMaintenanceRunThatFailsRestoresTheYearAndClosesItsWindow) {
+    dropFields("WPISY", {"WARTOSC_Z"});
+    addRow("WPISY", entry({}), 2023);
+    user.willAnswer({user.yes});
+    const ExpectAreaKept kept;
+
+    EXPECT_THAT(errorOf([&] { settlements("aktualizujZaplaconoWszystkichDokumentow"); }), HasSubstr("WARTOSC_Z"));
+    EXPECT_EQ(KatalogDanych(), yearFolder(2024));
+    EXPECT_FALSE(user.busy);
+    EXPECT_THAT(user.notices, IsEmpty());
+}
+
+}  // namespace
+}  // namespace vostrel
