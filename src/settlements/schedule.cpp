@@ -1,7 +1,6 @@
 #include "settlements/schedule.hpp"
 
 #include <functional>
-#include <iterator>
 #include <utility>
 
 #include "platform/runtime/text.hpp"
@@ -40,8 +39,12 @@ void Terminarz::usunZerowe() {
     }
 }
 
-std::vector<Pozycja> Terminarz::pozycje() && {
-    return {std::make_move_iterator(aPozycje_.begin()), std::make_move_iterator(aPozycje_.end())};
+Array Terminarz::oddaj() && {
+    wedlugKlucza_.clear();
+    Array aTerminarz;
+    for (; !aPozycje_.empty(); aPozycje_.pop_front())
+        aTerminarz.add(toValue(aPozycje_.front()));
+    return aTerminarz;
 }
 
 }  // namespace vostrel::FunkcjeRozliczenia

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <list>
 #include <unordered_set>
-#include <vector>
 
 #include "settlements/schedule_row.hpp"
 
@@ -21,7 +20,8 @@ public:
     /// Removes the rows that are paid exactly.
     void usunZerowe();
 
-    std::vector<Pozycja> pozycje() &&;
+    /// The rows as the host gets them. Each is freed once it is converted, so a long schedule is never held twice.
+    Array oddaj() &&;
 
 private:
     struct SkrotKlucza {

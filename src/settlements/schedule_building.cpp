@@ -82,7 +82,7 @@ void dodajFaktury(Terminarz& terminarz, const Zadanie& zadanie) {
     });
 }
 
-std::vector<Pozycja> przygotuj(const Zadanie& zadanie) {
+Array przygotuj(const Zadanie& zadanie) {
     Terminarz terminarz;
     for (const std::string_view cTabela : najpierwZaksiegowane)
         dodajWpisy(terminarz, zadanie, cTabela);
@@ -93,19 +93,17 @@ std::vector<Pozycja> przygotuj(const Zadanie& zadanie) {
         dodajFaktury(terminarz, zadanie);
         terminarz.usunZerowe();
     }
-    return std::move(terminarz).pozycje();
+    return std::move(terminarz).oddaj();
 }
 
 }  // namespace
 
-std::vector<Pozycja> przygotujTerminarzZobowiazanWPamieci(std::optional<std::string_view> cNazwaSkr,
-                                                          std::optional<Date> dDoDnia) {
+Array przygotujTerminarzZobowiazanWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia) {
     return przygotuj({TypRozliczenia::zobowiazanie, "PZ |KPZ|RR |KRR", cNazwaSkr.value_or(""), {dDoDnia, {}}, {}});
 }
 
-std::vector<Pozycja> przygotujTerminarzNaleznosciWPamieci(std::optional<std::string_view> cNazwaSkr,
-                                                          std::optional<Date> dDoDnia,
-                                                          std::optional<std::string_view> cRodzaj) {
+Array przygotujTerminarzNaleznosciWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia,
+                                           std::optional<std::string_view> cRodzaj) {
     constexpr std::string_view cSymbole = "WZ |WZ+|KWZ|FA |FA+|KFA|PA |KPA|RA |KRA";
     return przygotuj({TypRozliczenia::naleznosc, cSymbole, cNazwaSkr.value_or(""), {dDoDnia, {}}, cRodzaj});
 }

@@ -2,21 +2,19 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "settlements/schedule_row.hpp"
+#include "platform/runtime/value.hpp"
 
 // The schedules of what is open: posted entries, then those not yet posted, then unposted warehouse invoices.
+// Each is an array of the rows of schedule_row.hpp.
 //
 // `cNazwaSkr` is one contractor, with the blanks of its field; empty for all. `dDoDnia` is the day to draw the
 // schedule for; empty for today, and only then are warehouse invoices listed.
 namespace vostrel::FunkcjeRozliczenia {
 
-std::vector<Pozycja> przygotujTerminarzZobowiazanWPamieci(std::optional<std::string_view> cNazwaSkr,
-                                                          std::optional<Date> dDoDnia);
+Array przygotujTerminarzZobowiazanWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia);
 /// For `cRodzaj` see schedule_scope.hpp.
-std::vector<Pozycja> przygotujTerminarzNaleznosciWPamieci(std::optional<std::string_view> cNazwaSkr,
-                                                          std::optional<Date> dDoDnia,
-                                                          std::optional<std::string_view> cRodzaj);
+Array przygotujTerminarzNaleznosciWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia,
+                                           std::optional<std::string_view> cRodzaj);
 
 }  // namespace vostrel::FunkcjeRozliczenia
