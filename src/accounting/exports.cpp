@@ -8,6 +8,7 @@
 #include "accounting/deletion_questions.hpp"
 #include "accounting/document_finder.hpp"
 #include "accounting/document_number.hpp"
+#include "accounting/duplicate_check.hpp"
 #include "accounting/entry_copying.hpp"
 #include "accounting/entry_dates.hpp"
 #include "accounting/entry_deletion.hpp"
@@ -21,6 +22,8 @@
 #include "accounting/flat_rate_codes.hpp"
 #include "accounting/flat_rates.hpp"
 #include "accounting/ledger_accounts.hpp"
+#include "accounting/posting_migration.hpp"
+#include "accounting/posting_rules.hpp"
 #include "accounting/quarter.hpp"
 #include "accounting/tax_due_dates.hpp"
 #include "accounting/tax_regime.hpp"
@@ -198,6 +201,35 @@ VOSTREL_CLASS(WYSZUKAJDOKUMENT, "WyszukajDokument", c) {
     c.deferred("wyszukaj");
     c.method("pokaz", WyszukajDokument::pokaz);
     c.deferred("wybierz");
+}
+
+VOSTREL_CLASS(KSIEGOWANIEAUTOMATYCZNE, "KsiegowanieAutomatyczne", c) {
+    using namespace KsiegowanieAutomatyczne;
+    c.method("initClass", initClass);
+    c.method("rozrachunki", rozrachunki);
+    c.method("ksiegowanie", ksiegowanie);
+    c.method("opisZdarzenia", opisZdarzenia);
+}
+
+VOSTREL_CLASS(SPRAWDZDUPLIKAT, "SprawdzDuplikat", c) {
+    c.constructor<SprawdzDuplikat>();
+    c.variable("nRok", &SprawdzDuplikat::nRok);
+    c.variable("cTabela", &SprawdzDuplikat::cTabela);
+    c.variable("nRekord", &SprawdzDuplikat::nRekord);
+    c.variable("cUID", &SprawdzDuplikat::cUID);
+    c.variable("cNumerDokumentu", &SprawdzDuplikat::cNumerDokumentu);
+    c.variable("dDataDokumentu", &SprawdzDuplikat::dDataDokumentu);
+    c.variable("cKontrahent", &SprawdzDuplikat::cKontrahent);
+    c.variable("cKontrahentNazwaPelna", &SprawdzDuplikat::cKontrahentNazwaPelna);
+    c.variable("cNIP", &SprawdzDuplikat::cNIP);
+    c.variable("cNIPKod", &SprawdzDuplikat::cNIPKod);
+    c.variable("nRazem", &SprawdzDuplikat::nRazem);
+    c.variable("aPowtorzony", &SprawdzDuplikat::aPowtorzony);
+    c.variable("aDuplikaty", &SprawdzDuplikat::aDuplikaty);
+    c.chained("init", &SprawdzDuplikat::init);
+    c.chained("uzpelnijZDB", &SprawdzDuplikat::uzpelnijZDB);
+    c.method("sprawdz", &SprawdzDuplikat::sprawdz);
+    c.method("identyfikatorDuplikatu", SprawdzDuplikat::identyfikatorDuplikatu);
 }
 
 }  // namespace vostrel

@@ -1,0 +1,57 @@
+#include "accounting/posting_migration.hpp"
+
+#include <array>
+
+#include "platform/application/settings_files.hpp"
+#include "platform/morwal/tables.hpp"
+#include "platform/runtime/number_text.hpp"
+#include "platform/tekra/diagnostics.hpp"
+
+namespace vostrel::KsiegowanieAutomatyczne {
+namespace {
+
+constexpr std::array aSymbole{"WZ", "WZ+", "KWZ", "PZ",  "KPZ", "FA",  "FA+", "KFA",
+                              "FW", "KFW", "FZ",  "KFZ", "PA",  "KPA", "RA",  "KRA"};
+constexpr std::string_view cSekcjaKont = "Księgowanie automatyczne";
+constexpr std::string_view cSekcjaRozrachunkow = "Rozrachunki automatyczne";
+constexpr std::string_view cSekcjaOpisow = "Opis zdarzenia gospodarczego";
+
+/// False when the symbol has neither an account nor a settlement value.
+bool przenies(IniFile& oUstawienia, std::string_view cSymbol) {
+    const Decimal nKonto = leadingNumber(oUstawienia.get(cSekcjaKont, cSymbol));
+    const Decimal nRozrachunek = leadingNumber(oUstawienia.get(cSekcjaRozrachunkow, cSymbol));
+    if (nKonto.isZero() && nRozrachunek.isZero())
+        return false;
+
+    const OpenTable reguly = OTWORZZBIOR("REGKS");
+    const Lock blokada = RECAPPEND(*reguly, {{"SYMBOL", cSymbol},
+                                             {"WARUNEK", ""},
+                                             {"KONTO", nKonto},
+                                             {"ROZRACH", nRozrachunek},
+                                             {"OPIS", oUstawienia.get(cSekcjaOpisow, cSymbol)}});
+    for (const std::string_view cSekcja : {cSekcjaKont, cSekcjaRozrachunkow, cSekcjaOpisow})
+        oUstawienia.remove(cSekcja, cSymbol);
+    return true;
+}
+
+/// An error that left `initClass` would undo the class, and every later call would move the same rules again.
+void sprobuj(const std::function<void()>& krok) {
+    try {
+        krok();
+    } catch (const RuntimeError& blad) {
+        Diagnostyka::raportujBlad(blad);
+    }
+}
+
+}  // namespace
+
+void initClass() {
+    IniFile oUstawienia = Ustawienia::ini("Ustawienia");
+    bool lPrzeniesiono = false;
+    for (const std::string_view cSymbol : aSymbole)
+        sprobuj([&] { lPrzeniesiono = przenies(oUstawienia, cSymbol) || lPrzeniesiono; });
+    if (lPrzeniesiono)
+        sprobuj([&] { oUstawienia.save(); });
+}
+
+}  // namespace vostrel::KsiegowanieAutomatyczne
