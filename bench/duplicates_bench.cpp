@@ -7,6 +7,7 @@ namespace {
 
 constexpr int few = 1000;
 constexpr int many = 100'000;
+constexpr int repeated = 987;
 
 /// Among as many posted entries as the argument says, the one that an entered entry repeats.
 void duplicateByNumber(benchmark::State& state, FirmStorage storage) {
@@ -15,7 +16,7 @@ void duplicateByNumber(benchmark::State& state, FirmStorage storage) {
     };
     const BenchFirm firm(storage);
     firm.fill("DZIENNIK", static_cast<int>(state.range(0)), invoice);
-    addRow("WPISY", invoice(few / 2));
+    addRow("WPISY", invoice(repeated));
     const OpenTable entered = OTWORZZBIOR("WPISY");
     const std::shared_ptr<Object> check = classObject("SprawdzDuplikat").send("new").object();
     check->send("uzpelnijZDB", Value(), "WPISY");

@@ -46,6 +46,8 @@ TEST_P(Duplicates, MatchByWhatTheSettingsCompare) {
     const std::vector<Case> cases{
         {{}, {{"NUMER_DOK", "12-2024"}, {"NIP", "2"}, {"DATA", Date()}, {"BRUTTO", 1}}, true},
         {{}, {{"NUMER_DOK", "12/A/2024"}}, false},
+        {{}, {{"NUMER_DOK", "ż 98765-43210"}}, true, {{"NUMER_DOK", "Ż/9876543210"}}},
+        {{}, {{"NUMER_DOK", "b/n"}}, true, {{"NUMER_DOK", "BN"}}},
         {{}, {{"NAZWA_SKR", "Alfa"}}, false},
         {{"SKR"}, {{"NAZWA_SKR", "BETA"}}, true},
         {{"NUMD"}, {{"NUMER_DOK", "12/2024"}}, false},

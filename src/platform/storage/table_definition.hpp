@@ -14,6 +14,8 @@ struct Key {
     int order = 0;
     /// How that order goes on among rows with one key; by record number after these.
     std::vector<std::string> sortedBy = {};
+    /// Its one field is compared by the digits alone.
+    bool byDigits = false;
 };
 
 struct TableDefinition {

@@ -9,6 +9,7 @@
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/row.hpp"
 #include "platform/storage/sql/connection.hpp"
+#include "platform/storage/sql/digit_tally.hpp"
 #include "support/child_process.hpp"
 #include "support/messages.hpp"
 #include "support/temporary_folder.hpp"
@@ -29,7 +30,7 @@ const std::vector<TableDefinition> definitions{{"POZYCJE",
                                                         {"DATA", FieldType::date, 8},
                                                         {"BRUTTO", FieldType::logical, 1},
                                                         {"UWAGI", FieldType::memo, 10}}),
-                                                {{{"SYMBOL", "INDEX"}}}}};
+                                                {{{"SYMBOL", "INDEX"}}, {.fields = {"INDEX"}, .byDigits = true}}}};
 
 Values column(std::unique_ptr<Cursor> cursor, std::string_view field) {
     Values values;
@@ -213,11 +214,14 @@ TEST_F(SqlStorage, LetsNoValueBreakOutOfItsLiteral) {
 }
 
 TEST_F(SqlStorage, PrefersAKeysIndexToTheYears) {
-    sql::Statement plan(std::make_shared<sql::Connection>(path),
-                        "EXPLAIN QUERY PLAN SELECT * FROM POZYCJE WHERE ROK=2024 AND SYMBOL='PZ'");
-    constexpr int detail = 3;
-    ASSERT_TRUE(plan.next());
-    EXPECT_THAT(std::string(plan.cell(detail).bytes), HasSubstr("(SYMBOL=?)"));
+    const auto planOf = [&](const std::string& condition) {
+        sql::Statement plan(std::make_shared<sql::Connection>(path),
+                            "EXPLAIN QUERY PLAN SELECT * FROM POZYCJE WHERE ROK=2024 AND " + condition);
+        constexpr int detail = 3;
+        return plan.next() ? std::string(plan.cell(detail).bytes) : "";
+    };
+    EXPECT_THAT(planOf("SYMBOL='PZ'"), HasSubstr("(SYMBOL=?)"));
+    EXPECT_THAT(planOf(sql::digitTallyOf("INDEX") + "=1"), HasSubstr("INDEX_DIGITS"));
 }
 
 TEST_F(SqlStorage, NamesAGarbledFileAndLeavesItAlone) {

@@ -63,8 +63,8 @@ TableDefinition entries(std::string_view name) {
         name,
         {identity(), contractorCopy(), pesel(), periods(), book(), vatRegister(), transactionType(), vatAmounts(),
          vatMarks(), exchangeRates(), settlement(), each(memo, {"UWAGI", "NOTATKI", "OPIS_KDBR"})},
-        {by({"NAZWA_SKR", "NUMER_DOK", "DATA"}), order(2, {"NAZWA_SKR"}), by({"NUMER_DOK"}), by({"UID"}),
-         by({"KSEF_REF"}), by({"NIP_KOD", "NIP"})});
+        {by({"NAZWA_SKR", "NUMER_DOK", "DATA"}), order(2, {"NAZWA_SKR"}), by({"NUMER_DOK"}), byDigitsOf("NUMER_DOK"),
+         by({"UID"}), by({"KSEF_REF"}), by({"NIP_KOD", "NIP"})});
 }
 
 }  // namespace

@@ -102,6 +102,10 @@ Key by(std::initializer_list<std::string> fields) {
     return {fields};
 }
 
+Key byDigitsOf(const std::string& field) {
+    return {.fields = {field}, .byDigits = true};
+}
+
 Key order(int number, std::initializer_list<std::string> fields, std::initializer_list<std::string> sortedBy) {
     return {fields, number, sortedBy};
 }

@@ -57,6 +57,9 @@ Fields series(FieldKind kind, std::string_view pattern, int first, int last);
 /// A key on these fields.
 Key by(std::initializer_list<std::string> fields);
 
+/// A key on the digits of a field, for queries with "IMPORTANT_SIGN".
+Key byDigitsOf(const std::string& field);
+
 /// A key that the host also walks the table by, as the order of that number.
 Key order(int number, std::initializer_list<std::string> fields, std::initializer_list<std::string> sortedBy = {});
 

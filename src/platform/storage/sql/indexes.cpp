@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/text.hpp"
+#include "platform/storage/sql/digit_tally.hpp"
 #include "platform/storage/sql/schema.hpp"
 
 namespace vostrel::sql {
@@ -16,7 +17,8 @@ constexpr int rowsWithKeyOfOneField = 60;
 
 struct IndexColumn {
     std::string name;
-    int rowsFound;  ///< when it and the columns before it are given
+    int rowsFound;       ///< when it and the columns before it are given
+    bool tally = false;  ///< of the column's digits, in place of its value
 };
 
 /// The year comes last, so that the index serves queries with a year and without one.
@@ -24,6 +26,8 @@ std::vector<IndexColumn> columnsFor(const Key& key, const TableDefinition& defin
     std::vector<IndexColumn> columns;
     columns.reserve(key.fields.size() + key.sortedBy.size() + 1);
     const int rowsWithKey = rowsWithKeyOfOneField / static_cast<int>(key.fields.size());
+    if (key.byDigits)
+        columns.push_back({key.fields.front(), rowsWithKey, true});
     for (const std::string& field : key.fields)
         columns.push_back({field, field == key.fields.back() ? rowsWithKey : rowsWithPartOfKey});
     for (const std::string& field : key.sortedBy)
@@ -39,8 +43,8 @@ void createIndex(Connection& connection, const std::string& table, const std::ve
     std::vector<std::string> names;
     std::string estimates = std::to_string(rowsInTable);
     for (const IndexColumn& column : columns) {
-        index += "__" + column.name;
-        names.push_back(bracketed(column.name));
+        index += "__" + column.name + (column.tally ? "_DIGITS" : "");
+        names.push_back(column.tally ? digitTallyOf(column.name) : bracketed(column.name));
         estimates += ' ' + std::to_string(column.rowsFound);
     }
     connection.execute("CREATE INDEX IF NOT EXISTS " + bracketed(index) + " ON " + bracketed(table) + " (" +

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/text.hpp"
 #include "platform/storage/conditions.hpp"
+#include "platform/storage/sql/digit_tally.hpp"
 
 namespace vostrel::sql {
 
@@ -11,6 +12,8 @@ WhereClause::WhereClause(std::string_view table, const Layout& layout, std::span
         const std::size_t field = checkedField(table, layout, condition);
         terms_.push_back(termFor(layout[field], condition));
         key_ += std::to_string(field) + static_cast<char>(terms_.back().test);
+        if (terms_.back().test == Test::sameDigits)
+            terms_.push_back({&layout[field], Test::sameTally, digitTally(terms_.back().value.text())});
     }
 }
 
@@ -39,6 +42,8 @@ std::string WhereClause::Term::text() const {
     const std::string column = bracketed(field->name);
     if (test == Test::sameDigits)
         return "DIGITS(" + column + ")=?";
+    if (test == Test::sameTally)
+        return digitTallyOf(field->name) + "=?";
     // The collation is named for the sake of a column that another program has added without it.
     const bool isText = field->type == FieldType::text || field->type == FieldType::memo;
     const std::string equality = column + (isText ? "=? COLLATE RTRIM" : "=?");

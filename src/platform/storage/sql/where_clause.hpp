@@ -23,7 +23,7 @@ public:
     void bind(Statement& statement) const;
 
 private:
-    enum class Test : char { equal = '=', equalOrNull = '?', sameDigits = '#' };
+    enum class Test : char { equal = '=', equalOrNull = '?', sameDigits = '#', sameTally = '+' };
 
     struct Term {
         const Field* field;
