@@ -17,8 +17,8 @@
 #include "platform/tekra/network_section.hpp"
 #include "settlements/paid_amounts.hpp"
 #include "settlements/payments.hpp"
+#include "warehouse/document_search.hpp"
 #include "warehouse/printable_numbers.hpp"
-#include "warehouse/search.hpp"
 
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
