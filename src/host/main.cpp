@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -67,6 +68,8 @@ ExitStatus perform(ExitStatus status) {
 
 int main(int argc, char** argv) {
     using namespace vostrel::host;
+    // A write past the limit on a file's size then fails, as on a full disk, and does not end the program.
+    std::signal(SIGXFSZ, [](int /*signal*/) {});
     try {
         const Command command = parseCommandLine(argc, argv);
         return static_cast<int>(std::visit([](const auto& chosen) { return perform(chosen); }, command));

@@ -1,7 +1,10 @@
 #include "support/firm.hpp"
 
+#include <sys/resource.h>
+
 #include "host/host_process.hpp"
 #include "platform/runtime/files.hpp"
+#include "support/child_process.hpp"
 
 namespace vostrel {
 namespace {
@@ -55,6 +58,20 @@ TEST_P(HostOnAFirm, AddsRowsThatOutliveTheProcessAndAnotherInit) {
         found := XQL("FROM WPISY WHERE ROK={1}", 2023)
         {Trim(NAZWA_SKR), BRUTTO, ROK})");
     EXPECT_THAT(reading.lines(), ElementsAre("{2025, .F.}", R"({"ŻUBR", 12.50, 2023})"));
+}
+
+TEST_P(HostOnAFirm, NamesAFileThatMayGrowNoFurtherAndGoesOn) {
+    ChildProcess limited([&] {
+        const rlimit size{40'000, 40'000};
+        setrlimit(RLIMIT_FSIZE, &size);
+        const HostRun run = runHost({"--root", root}, R"(
+            AddRow("WPISY", {{"NOTATKI", FILL("", 50000) + "x"}})
+            XQLEXISTS("FROM WPISY"))");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.errors, HasSubstr(onSql() ? "firma.sqlite" : "WPISY.dbt"));
+        EXPECT_THAT(run.lines(), ElementsAre(".F."));
+    });
+    EXPECT_TRUE(limited.succeeds());
 }
 
 TEST_P(HostOnAFirm, ReportsAnInitThatFails) {

@@ -38,28 +38,38 @@ public:
     }
 
     Decimal number() {
-        const std::string_view digits = rest_.substr(0, rest_.find_first_not_of("-.0123456789"));
+        const std::string_view digits = rest_.substr(0, rest_.find_first_not_of("+-.0123456789e"));
         const auto found = Decimal::parse(digits);
         require(found.has_value());
         advance(digits.size());
         return *found;
     }
 
+    /// A value as XQLPARSE writes it.
     Value constant() {
-        if (!rest_.starts_with('\''))
-            return number();
+        if (accept("NULL"))
+            return {};
+        if (rest_.starts_with('\''))
+            return quotedText();
+        const bool bracketed = accept("(");
+        const Decimal found = number();
+        require(!bracketed || accept(")"));
+        return found;
+    }
+
+private:
+    std::string quotedText() {
         std::size_t end = 0;
         while (rest_.substr(end).starts_with('\'')) {  // a doubled quote closes the text and opens it again
             const std::size_t closing = rest_.find('\'', end + 1);
             require(closing != std::string_view::npos);
             end = closing + 1;
         }
-        const std::string text = replaceAll(rest_.substr(1, end - 2), "''", "'");
+        std::string text = replaceAll(rest_.substr(1, end - 2), "''", "'");
         advance(end);
         return text;
     }
 
-private:
     std::string_view word() const { return {rest_.begin(), std::ranges::find_if_not(rest_, isNameCharacter)}; }
     void advance(std::size_t count) {
         rest_.remove_prefix(std::min(rest_.find_first_not_of(' ', count), rest_.size()));
@@ -72,7 +82,7 @@ private:
 /// SQL has no dates or logicals, so XQLPARSE writes them as texts and numbers.
 Value asFieldValue(const Value& constant, std::string_view table, std::string_view field) {
     const TableDefinition* definition = findTableDefinition(table);
-    const auto index = definition != nullptr ? definition->layout.find(field) : std::nullopt;
+    const auto index = definition != nullptr && !constant.isNil() ? definition->layout.find(field) : std::nullopt;
     if (index && definition->layout[*index].type == FieldType::date)
         return Date::fromIso(constant.text());
     if (index && definition->layout[*index].type == FieldType::logical)

@@ -44,13 +44,21 @@ int selectByName(std::optional<int> number) {
     return selectedArea();
 }
 
+void skipByName(std::optional<int> count) {
+    if (count.value_or(1) < 0)
+        throw RuntimeError("DbSkip: a table is walked only forwards");
+    Cursor& cursor = currentRow().cursor();
+    for (int left = count.value_or(1); left > 0 && !cursor.atEnd(); --left)
+        cursor.skip();
+}
+
 const Module exports([](Module& m) {
     m.function("Select", selectByName);
     m.function("Eof", [] { return currentRow().atEnd(); });
     m.function("RecNo", [] { return currentRow().recordNumber(); });
     m.function("LastRec", [] { return currentRow() == Row() ? 0 : currentRow().cursor().lastRecord(); });
     m.function("DbGoTop", [] { currentRow().cursor().goTop(); });
-    m.function("DbSkip", [] { currentRow().cursor().skip(); });
+    m.function("DbSkip", skipByName);
 });
 
 }  // namespace

@@ -120,6 +120,17 @@ TEST_P(Queries, CannotBeChangedByAValueOrATableName) {
     EXPECT_EQ(errorOf([] { (void)XQL(ofContractor, 2024); }), "the query on WPISY has no value for NAZWA_SKR");
 }
 
+TEST_P(Queries, ReadEveryValueThatWasWrittenIntoThem) {
+    addRow("KURS", {{"WALUTA", "EUR"}, {"KURS", -4.5_dec}});
+    addRow("KURS", {{"WALUTA", "IRR"}, {"KURS", 0.00001_dec}});
+    const auto currencyAt = [](const Decimal& rate) {
+        return XQL(XQLPARSE("FROM KURS WHERE KURS={1} AND DATA={2}", rate, NIL))->trimmed("WALUTA");
+    };
+
+    EXPECT_EQ(currencyAt(-4.5_dec), "EUR");
+    EXPECT_EQ(currencyAt(0.00001_dec), "IRR");
+}
+
 TEST_P(Queries, GoToTheDatabaseOnlyWhereThereIsOne) {
     addEntry("A", "1");
     const auto count = [] { return call("XQL", "@SELECT COUNT(*) FROM WPISY WHERE ROK={1}", 2024); };

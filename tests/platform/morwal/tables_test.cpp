@@ -74,6 +74,16 @@ TEST_P(Tables, CopyTheFieldsThatBothHave) {
     EXPECT_EQ(rowsOf("WPISY", {}), Array());
 }
 
+TEST_P(Tables, AreSkippedByAsManyRecordsAsAskedButNeverBackwards) {
+    for (const int rate : {1, 2, 3})
+        addRow("KURS", {{"KURS", rate}});
+    const Row row = standOn("KURS", 1);
+
+    call("DbSkip", 2);
+    EXPECT_THAT(errorOf([] { call("DbSkip", -1); }), HasSubstr("only forwards"));
+    EXPECT_EQ(row.number("KURS"), 3);
+}
+
 TEST_P(Tables, AreBlankAndUnwritablePastTheirEnd) {
     const Row row = standOn("KURS", {{"KURS", 4}});
     call("DbSkip");

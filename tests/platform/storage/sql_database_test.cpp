@@ -194,6 +194,20 @@ TEST_F(SqlStorage, RunsSelectsAsTheRulesWriteThem) {
     EXPECT_FALSE(select("SELECT * FROM POZYCJE WHERE ROK={1}", {2020}));
 }
 
+TEST_F(SqlStorage, SelectsWithoutTrailingBlanksFromColumnsThatHaveNoCollation) {
+    anotherProgramRuns(
+        "DROP TABLE POZYCJE; CREATE TABLE POZYCJE (ID INTEGER PRIMARY KEY, SYMBOL TEXT, [INDEX] VARCHAR(12));"
+        "INSERT INTO POZYCJE VALUES (1, 'PZ', 'A   '), (2, 'PZ ', 'A'), (3, 'WZ', ' A')");
+    const auto found = [&](const std::string& rest) {
+        return column(select("SELECT P.ID FROM [POZYCJE] P " + rest + " ORDER BY P.ID", {"A "}), "ID");
+    };
+
+    EXPECT_THAT(found("WHERE [INDEX]={1}"), ElementsAre(1, 2));
+    EXPECT_THAT(found("WHERE symbol IN ('PZ ', 'RR ')"), ElementsAre(1, 2));
+    EXPECT_THAT(found("WHERE SYMBOL != 'PZ'"), ElementsAre(3));
+    EXPECT_THAT(found("JOIN POZYCJE Q ON P.SYMBOL = Q.SYMBOL WHERE Q.ID=2"), ElementsAre(1, 2));
+}
+
 TEST_F(SqlStorage, RunsNothingButOneSelect) {
     add({});
     for (const char* text : {"DELETE FROM POZYCJE", "SELECT 1; DELETE FROM POZYCJE", "ATTACH ':memory:' AS X", "",

@@ -53,7 +53,9 @@ private:
 
 PassThrough::PassThrough(std::shared_ptr<Connection> connection, std::string_view text,
                          std::span<const TableDefinition> definitions)
-    : connection_(std::move(connection)), definitions_(definitions), statement_(connection_, translateSelect(text)) {}
+    : connection_(std::move(connection)),
+      definitions_(definitions),
+      statement_(connection_, ignoringTrailingBlanks(translateSelect(text), definitions)) {}
 
 std::unique_ptr<Cursor> PassThrough::run(std::span<const Value> values) {
     const auto running = statement_.start();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/names.hpp"
 #include "platform/runtime/text.hpp"
@@ -66,6 +67,28 @@ std::string takeLimit(std::string_view& text) {
     return "\nLIMIT " + std::string(count);
 }
 
+std::string_view withoutBrackets(std::string_view token) {
+    return token.starts_with('[') ? token.substr(1, token.size() - 2) : token;
+}
+
+/// The fields of every table that a text names.
+std::vector<const Field*> fieldsInReach(std::string_view text, std::span<const TableDefinition> definitions) {
+    std::vector<const Field*> fields;
+    while (!text.empty()) {
+        const std::string_view name = withoutBrackets(takeWord(text));
+        for (const TableDefinition& table : definitions)
+            if (sameName(table.name, name))
+                for (const Field& field : table.layout)
+                    fields.push_back(&field);
+    }
+    return fields;
+}
+
+bool startsWithComparison(std::string_view text) {
+    const std::string_view word = takeWord(text);
+    return word == "=" || word == "!" || word == "<" || word == ">" || sameName(word, "IN") || sameName(word, "NOT");
+}
+
 }  // namespace
 
 std::string translateSelect(std::string_view text) {
@@ -74,6 +97,21 @@ std::string translateSelect(std::string_view text) {
         throw RuntimeError(literal(text) + " is no SELECT");
     const std::string limit = takeLimit(rest);
     return "SELECT" + replacePlaceholders(rest, [](int number) { return '?' + std::to_string(number); }) + limit;
+}
+
+std::string ignoringTrailingBlanks(std::string_view text, std::span<const TableDefinition> definitions) {
+    const std::vector<const Field*> fields = fieldsInReach(text, definitions);
+    std::string collated;
+    while (!text.empty()) {
+        const std::string_view token = takeToken(text);
+        const auto isThisText = [name = withoutBrackets(token)](const Field* field) {
+            return field->type == FieldType::text && sameName(field->name, name);
+        };
+        collated += token;
+        if (std::ranges::any_of(fields, isThisText) && startsWithComparison(text))
+            collated += " COLLATE RTRIM";
+    }
+    return collated;
 }
 
 std::string withLiterals(std::string_view text, std::span<const Value> values) {
