@@ -34,12 +34,6 @@ bool XQLEXISTS(std::string_view text, const Values&... values) {
     return static_cast<bool>(XQL(text, values...));
 }
 
-/// The number that a query beginning "@SELECT COUNT(*)" answers.
-template <class... Values>
-int countRows(std::string_view text, const Values&... values) {
-    return XQL(text, values...)->cursor().read(0).integer();
-}
-
 /// The text with its values written into it, as literals that they cannot break out of.
 template <class... Values>
 std::string XQLPARSE(std::string_view text, const Values&... values) {

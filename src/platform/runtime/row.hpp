@@ -41,7 +41,6 @@ public:
     std::string optionalText(std::string_view field) const { return has(field) ? text(field) : ""; }
     Decimal optionalNumber(std::string_view field) const { return has(field) ? number(field) : 0; }
     int optionalInteger(std::string_view field) const { return has(field) ? integer(field) : 0; }
-    Date optionalDate(std::string_view field) const { return has(field) ? date(field) : Date(); }
     bool optionalLogical(std::string_view field) const { return has(field) && logical(field); }
 
     /// Writes at once, locking the record for the write if need be. Several fields are written all or none.

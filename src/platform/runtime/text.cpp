@@ -115,10 +115,7 @@ bool occursIn(std::string_view part, std::string_view text) {
 }
 
 std::string trim(std::string_view text) {
-    return trimLeft(withoutTrailingBlanks(text));
-}
-
-std::string trimLeft(std::string_view text) {
+    text = withoutTrailingBlanks(text);
     return std::string(text.substr(std::min(text.find_first_not_of(' '), text.size())));
 }
 
@@ -176,11 +173,6 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
         text += piece;
     }
     return text;
-}
-
-bool startsWithLetter(std::string_view text) {
-    const Letter letter = cases(text.empty() ? 0 : utf8::first(text).code.value_or(0));
-    return letter.capital != letter.small;
 }
 
 }  // namespace vostrel

@@ -28,9 +28,8 @@ int lastPositionOf(std::string_view part, std::string_view text);
 /// The empty text occurs nowhere.
 bool occursIn(std::string_view part, std::string_view text);
 
-/// Without blanks at both ends, at the start, at the end.
+/// Without blanks at both ends, or at the end only.
 std::string trim(std::string_view text);
-std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 /// `trimRight` without a copy.
 constexpr std::string_view withoutTrailingBlanks(std::string_view text) {
@@ -69,8 +68,6 @@ constexpr bool isDigits(std::string_view text) {
 constexpr bool startsWithDigit(std::string_view text) {
     return !text.empty() && isDigit(text.front());
 }
-/// A letter of a Latin alphabet.
-bool startsWithLetter(std::string_view text);
 
 /// Ordinary text equality, which ignores trailing blanks. Exact equality is `==`.
 constexpr bool sameText(std::string_view a, std::string_view b) {
