@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t najwiecejOpisow = 10;
 
-/// False when the year has no such file, or it cannot be opened.
+/// False when the file cannot be opened or the year has none, as in every firm that keeps its tables in SQL.
 OpenTable plikRoku(int nRok, const std::string& cTabela) {
     const std::string cSciezka = yearFolder(nRok) + cTabela;
     if (!pathExists(cSciezka + ".dbf")) {

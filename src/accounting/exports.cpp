@@ -25,6 +25,9 @@
 #include "accounting/posting_migration.hpp"
 #include "accounting/posting_rules.hpp"
 #include "accounting/quarter.hpp"
+#include "accounting/register_choice.hpp"
+#include "accounting/register_field.hpp"
+#include "accounting/registers.hpp"
 #include "accounting/tax_due_dates.hpp"
 #include "accounting/tax_regime.hpp"
 #include "accounting/unposting.hpp"
@@ -50,6 +53,20 @@ auto odczytLubWyczyszczenie(bool (*odczytaj)(Klucz...), void (*wyczysc)(Klucz...
 /// Leaves the query open for the host to close.
 bool otworzDokumentKsiegowy(int nRok, std::string_view cNazwaSkr, std::string_view cNumerDok, const Value& xData) {
     return XQLDOKUMENTKSIEGOWY(nRok, cNazwaSkr, cNumerDok, xData.empty() ? Date() : xData.date()).release() != 0;
+}
+
+template <auto zmienna>
+auto& zmiennaEwidencji() {
+    return Ewidencje::zmienne().*zmienna;
+}
+
+/// The host finds the extended rectangle in the arrays that it passed.
+PoleNumeruEwidencji& initPola(Self<PoleNumeruEwidencji> oPole, const Control::Parent& oRodzic, const Array& aMiejsce,
+                              const Array& aRozmiar, std::optional<bool> lPokazywanie) {
+    oPole->init(oRodzic, fromValue<Position>(aMiejsce), fromValue<Extent>(aRozmiar), lPokazywanie);
+    aMiejsce.at(2) = oPole->currentPos().y;
+    aRozmiar.at(2) = oPole->currentSize().height;
+    return oPole.object;
 }
 
 }  // namespace
@@ -201,6 +218,42 @@ VOSTREL_CLASS(WYSZUKAJDOKUMENT, "WyszukajDokument", c) {
     c.deferred("wyszukaj");
     c.method("pokaz", WyszukajDokument::pokaz);
     c.deferred("wybierz");
+}
+
+VOSTREL_CLASS(EWIDENCJE, "Ewidencje", c) {
+    using namespace Ewidencje;
+    c.variable("EwidencjeAktywne", zmiennaEwidencji<&Zmienne::EwidencjeAktywne>);
+    c.variable("PokazNumerEwidencji", zmiennaEwidencji<&Zmienne::PokazNumerEwidencji>);
+    c.variable("NumerEwidencji", zmiennaEwidencji<&Zmienne::NumerEwidencji>);
+    c.variable("OpisEwidencji", zmiennaEwidencji<&Zmienne::OpisEwidencji>);
+    c.method("InitClass", InitClass);
+    c.method("OdczytajEwidencje", OdczytajEwidencje);
+    c.method("FaktycznyNumerEwidencji", FaktycznyNumerEwidencji);
+    c.method("CzyPowinienPokazacNumer", CzyPowinienPokazacNumer);
+    c.method("PelenNumer", PelenNumer);
+    c.method("KrotkiNumer", KrotkiNumer);
+    c.method("Zmien", Zmien);
+    c.method("ZmienPokazywana", ZmienPokazywana);
+    c.method("Wybierz", Wybierz);
+    c.method("BrakEwidencji", BrakEwidencji);
+    c.method("WszystkieEwidencje", WszystkieEwidencje);
+    c.method("DomyslnaEwidencja", DomyslnaEwidencja);
+    c.method("CzyEwidencja", CzyEwidencja);
+    c.method("CzyBrakEwidencji", CzyBrakEwidencji);
+    c.method("CzyWszystkieEwidencje", CzyWszystkieEwidencje);
+    c.method("CzyZgadzaSieEwidencja", CzyZgadzaSieEwidencja);
+}
+
+VOSTREL_CLASS(POLENUMERUEWIDENCJI, "PoleNumeruEwidencji", c) {
+    c.inherits("PoleZwijane").constructor<PoleNumeruEwidencji>();
+    c.instanceMethod("init", initPola);
+    c.chained("create", &PoleNumeruEwidencji::create);
+    c.chained("ustawDana", &PoleNumeruEwidencji::ustawDana);
+    c.method("pobierzDana", &PoleNumeruEwidencji::pobierzDana);
+    c.method("pobierzNumerEwidencji", &PoleNumeruEwidencji::pobierzNumerEwidencji);
+    c.method("pobierzPokazNumerEwidencji", &PoleNumeruEwidencji::pobierzPokazNumerEwidencji);
+    c.method("domyslna", &PoleNumeruEwidencji::domyslna);
+    c.method("opis", &PoleNumeruEwidencji::opis);
 }
 
 VOSTREL_CLASS(KSIEGOWANIEAUTOMATYCZNE, "KsiegowanieAutomatyczne", c) {

@@ -79,6 +79,22 @@ TEST_P(PostingRules, PutTheContractorsFieldsInOnceAndAsValues) {
     EXPECT_THAT(user.failures, SizeIs(2));
 }
 
+TEST_P(PostingRules, LetNoNameOutOfTheQuotesAroundItsMarker) {
+    addRow("KLIENT", {{"NAZWA_SKR", "ALFA"}, {"NAZWA_PEL", "Hurt Alfa"}});
+    addRow("KLIENT", {{"NAZWA_SKR", "BETA"}, {"NAZWA_PEL", "' .OR. .T. .OR. '"}});
+    addRow("KLIENT", {{"NAZWA_SKR", "GAMMA"}, {"NAZWA_PEL", "='' .OR. .T. .OR. "}});
+    addRow("KLIENT", {{"NAZWA_SKR", "O'HARA"}});
+    addRule("'Hurt' $ 'KLIENT:NAZWA_PEL'", 2);
+    addRule(R"("KLIENT:NAZWA_PEL" == "Detal")", 3, "WZ");
+    addRule(R"("O'HARA" == KLIENT:NAZWA_SKR)", 4, "PZ");
+
+    EXPECT_EQ(account("ALFA"), 2);
+    EXPECT_EQ(ksiegowanie("ksiegowanie", "PZ", "O'HARA"), 4);
+    EXPECT_EQ(account("BETA"), 0);
+    EXPECT_EQ(ksiegowanie("ksiegowanie", "WZ", "GAMMA"), 0);
+    EXPECT_THAT(user.failures, SizeIs(2));
+}
+
 TEST_P(PostingRules, SkipAConditionThatFailsOrIsNoLogical) {
     const std::vector<std::string> broken{"Select(99) + KLIENT:NIP", "Eval({|f| Eval(f, f)}, {|f| Eval(f, f)})",
                                           std::string(254, '(')};
