@@ -1,5 +1,6 @@
 #include "accounting/entry_copying.hpp"
 
+#include "accounting/entry_lock.hpp"
 #include "library/memo_field.hpp"
 #include "platform/morwal/dictionary.hpp"
 #include "platform/morwal/tables.hpp"
@@ -29,15 +30,6 @@ std::vector<std::string> polaNiekopiowane(const Row& cel) {
     return aPola;
 }
 
-/// A deleted record stays readable, so an entry that two workstations post at once would be posted twice.
-Lock zablokujIstniejacy(const Row& wpis) {
-    Lock blokada = FORCERECLOCK(wpis);
-    XQLDBGOTO(wpis, wpis.recordNumber());
-    if (wpis.cursor().atEnd())
-        throw RuntimeError("the entry has already been moved or deleted");
-    return blokada;
-}
-
 }  // namespace
 
 void copyRecord(std::string_view cZrodlo, std::string_view cCel, std::optional<bool> lZamknij) {
@@ -54,6 +46,8 @@ void copyRecord(std::string_view cZrodlo, std::string_view cCel, std::optional<b
 void moveRecord(std::string_view cZrodlo, std::string_view cCel) {
     const Row wpis = currentRow();
     const Lock blokada = zablokujIstniejacy(wpis);
+    if (!blokada)
+        throw RuntimeError("the entry has already been moved or deleted");
     copyRecord(cZrodlo, cCel);
     USUNREKORD(wpis);
 }

@@ -7,6 +7,7 @@
 
 #include "accounting/change_stamp.hpp"
 #include "accounting/deletion_questions.hpp"
+#include "accounting/entry_lock.hpp"
 #include "accounting/entry_lookup.hpp"
 #include "accounting/unposting.hpp"
 #include "platform/application/proof_number.hpp"
@@ -25,12 +26,30 @@ namespace {
 
 void usunZZaplataIZalacznikami(const Row& wpis) {
     const KeptArea obszar;
-    if (!wpis.empty("NUMER_DOK"))
+    const bool lZZaplata = !wpis.empty("NUMER_DOK");
+    if (lZZaplata)
         FunkcjeRozliczenia::usunZaplateDoDokumentu();
-    classObject("EdycjaWpisu").send("usunZalaczniki");
-    obszar.select();
-    classObject("PortalApi").send("usunDokument");
+    try {
+        classObject("EdycjaWpisu").send("usunZalaczniki");
+        obszar.select();
+        classObject("PortalApi").send("usunDokument");
+    } catch (...) {
+        // The payment is gone. Another try would take its amount out of the document's other payments.
+        if (lZZaplata)
+            wpis.set("WARTOSC_Z", 0);
+        throw;
+    }
     USUNREKORD(wpis);
+}
+
+/// The part that the other workstations wait for, so it asks nothing. False when it has changed nothing.
+bool usunWSekcji(const Row& wpis) {
+    const Lock sekcja = SekcjaSieciowa::wejdz("Księgowanie dokumentów");
+    const Lock blokada = sekcja ? zablokujIstniejacy(wpis) : Lock();
+    if (!blokada)
+        return false;
+    usunZZaplataIZalacznikami(wpis);
+    return true;
 }
 
 void cofnijDowodWewnetrzny(std::string_view cNumer, bool lWieleDokumentow) {
@@ -86,18 +105,12 @@ bool usunPoPotwierdzeniu(const ZnalezionyWiersz& znaleziony) {
 bool usunDokumentKsiegowy(std::optional<std::string_view> /*cAlias*/, std::optional<bool> lDokumentyMagazynowe,
                           std::optional<bool> lWieleDokumentow) {
     const KeptArea obszar;
-    Lock sekcja = SekcjaSieciowa::wejdz("Księgowanie dokumentów");
-    if (!sekcja)
+    const Row wpis = currentRow();
+    if (!usunWSekcji(wpis))
         return false;
 
-    const Row wpis = currentRow();
-    const auto dokument = KluczRozrachunku::zWpisu(wpis, RokKsiegowy());
-    const bool lZPowiazanymi = !wpis.logical("STORNO") && !isBlank(dokument.cNumerDok);
-    usunZZaplataIZalacznikami(wpis);
-    // The other workstations must not wait for the user's answers.
-    sekcja = Lock();
-
-    if (lZPowiazanymi) {
+    if (!wpis.logical("STORNO") && !wpis.empty("NUMER_DOK")) {
+        const auto dokument = KluczRozrachunku::zWpisu(wpis, RokKsiegowy());
         const bool lSeria = lWieleDokumentow.value_or(false);
         cofnijDowodWewnetrzny(dokument.cNumerDok, lSeria);
         usunDokumentyKasowe(dokument, lSeria);

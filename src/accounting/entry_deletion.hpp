@@ -12,7 +12,8 @@ namespace vostrel::FunkcjeKsiegowe {
 /// Payments and cash documents are those of the accounting year, whatever the entry's own.
 ///
 /// `cAlias` is the host's name for the entry's table, which the work area knows by itself. `lWieleDokumentow` says that
-/// this is one of a series. Answers false, with nothing changed, while another workstation is posting.
+/// this is one of a series. Answers false, with nothing changed, while another workstation is posting
+/// and when the entry is already gone.
 bool usunDokumentKsiegowy(std::optional<std::string_view> cAlias = {}, std::optional<bool> lDokumentyMagazynowe = {},
                           std::optional<bool> lWieleDokumentow = {});
 

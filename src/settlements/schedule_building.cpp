@@ -15,10 +15,13 @@ namespace {
 constexpr int porzadekWpisow = 2;
 constexpr int porzadekNaglowkow = 10;
 
+constexpr GrupaSymboli fakturZakupu("PZ |KPZ|RR |KRR");
+constexpr GrupaSymboli fakturSprzedazy("WZ |WZ+|KWZ|FA |FA+|KFA|PA |KPA|RA |KRA");
+
 /// The schedule that is asked for.
 struct Zadanie {
     TypRozliczenia typ;
-    std::string_view cSymbole;  ///< of its warehouse invoices, joined with "|"
+    GrupaSymboli symbole;  ///< of its warehouse invoices
     std::string_view cNazwaSkr;
     NaDzien dzien;
     std::optional<std::string_view> cRodzaj;
@@ -27,7 +30,7 @@ struct Zadanie {
 };
 
 /// Visits the contractor's rows of the schedule's years, each as the current row and with its year.
-/// `cWarunek` only spares the database sending rows that will not be listed.
+/// `cWarunek` only spares the database sending rows that will not be listed. It must take NULL for 0, as the rules do.
 void przejrzyj(const Zadanie& zadanie, std::string_view cTabela, int nPorzadek, const std::string& cWarunek,
                const std::function<void(const Row&, int)>& odwiedz) {
     constexpr int nGrudzien = 12;
@@ -59,8 +62,9 @@ bool otwartyWpis(const Zadanie& zadanie, const Row& wpis, const NaDzien& dzien) 
 
 void dodajWpisy(Terminarz& terminarz, const Zadanie& zadanie, std::string_view cTabela) {
     // What is paid by now may have been open on a past day.
-    const std::string cWarunek =
-        zadanie.dzien.obecnie() ? "ROZL_TYP!=0 AND (WARTOSC_R != WARTOSC_Z OR WARTOSC_Z = 0)" : "ROZL_TYP!=0";
+    const std::string cWarunek = zadanie.dzien.obecnie()
+                                     ? "ROZL_TYP!=0 AND (COALESCE(WARTOSC_R, 0)!=WARTOSC_Z OR COALESCE(WARTOSC_Z, 0)=0)"
+                                     : "ROZL_TYP!=0";
     przejrzyj(zadanie, cTabela, porzadekWpisow, cWarunek, [&](const Row& wpis, int nRok) {
         if (const NaDzien dzien{zadanie.dzien.dDoDnia, nRok}; otwartyWpis(zadanie, wpis, dzien))
             terminarz.dodajDoTerminarza(Pozycja::zWpisu(cTabela, dzien));
@@ -68,14 +72,14 @@ void dodajWpisy(Terminarz& terminarz, const Zadanie& zadanie, std::string_view c
 }
 
 bool otwartaFaktura(const Zadanie& zadanie, const Row& naglowek) {
-    return GrupaSymboli(zadanie.cSymbole).zawiera(naglowek.text("SYMBOL")) && naglowek.empty("STAN") &&
-           !naglowek.empty("FAKTURA") && nieRozliczony() &&
-           !pominNiewymagalna(naglowek.date("TERMIN"), zadanie.dzien, zadanie.cRodzaj);
+    return zadanie.symbole.zawiera(naglowek.text("SYMBOL")) && naglowek.empty("STAN") && !naglowek.empty("FAKTURA") &&
+           nieRozliczony() && !pominNiewymagalna(naglowek.date("TERMIN"), zadanie.dzien, zadanie.cRodzaj);
 }
 
 void dodajFaktury(Terminarz& terminarz, const Zadanie& zadanie) {
-    const std::string cWarunek = "SYMBOL IN ('" + replaceAll(zadanie.cSymbole, "|", "','") +
-                                 "') AND FAKTURA!='' AND STAN=0 AND WARTOSC_Z!=WARTOSC_F";
+    const std::string cWarunek =
+        "SYMBOL IN " + zadanie.symbole.listaSql() +
+        " AND FAKTURA!='' AND COALESCE(STAN, 0)=0 AND COALESCE(WARTOSC_Z, 0)!=COALESCE(WARTOSC_F, 0)";
     przejrzyj(zadanie, "OBROTYD", porzadekNaglowkow, cWarunek, [&](const Row& naglowek, int /*nRok*/) {
         if (otwartaFaktura(zadanie, naglowek))
             terminarz.dodajDoTerminarza(Pozycja::zNaglowka(zadanie.typ));
@@ -99,13 +103,12 @@ Array przygotuj(const Zadanie& zadanie) {
 }  // namespace
 
 Array przygotujTerminarzZobowiazanWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia) {
-    return przygotuj({TypRozliczenia::zobowiazanie, "PZ |KPZ|RR |KRR", cNazwaSkr.value_or(""), {dDoDnia, {}}, {}});
+    return przygotuj({TypRozliczenia::zobowiazanie, fakturZakupu, cNazwaSkr.value_or(""), {dDoDnia, {}}, {}});
 }
 
 Array przygotujTerminarzNaleznosciWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia,
                                            std::optional<std::string_view> cRodzaj) {
-    constexpr std::string_view cSymbole = "WZ |WZ+|KWZ|FA |FA+|KFA|PA |KPA|RA |KRA";
-    return przygotuj({TypRozliczenia::naleznosc, cSymbole, cNazwaSkr.value_or(""), {dDoDnia, {}}, cRodzaj});
+    return przygotuj({TypRozliczenia::naleznosc, fakturSprzedazy, cNazwaSkr.value_or(""), {dDoDnia, {}}, cRodzaj});
 }
 
 }  // namespace vostrel::FunkcjeRozliczenia

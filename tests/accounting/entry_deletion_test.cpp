@@ -211,6 +211,45 @@ TEST_P(EntryDeletion, ChangesNothingWhileAnotherWorkstationIsPosting) {
     EXPECT_EQ(entries("usunDokumentKsiegowy"), true);
 }
 
+TEST_P(EntryDeletion, OfAnEntryThatIsAlreadyGoneChangesNothing) {
+    addLinkedEntry();
+    ChildProcess other([] {
+        standOnEntry({{"STORNO", true}});
+        raise(SIGSTOP);
+        Receiver("FunkcjeKsiegowe")("usunDokumentKsiegowy");
+    });
+    other.awaitStop();
+    pay(40, issued, {{"NUMER_DOK", number}});
+    standOn("DZIENNIK", 2);
+    other.resume();
+    ASSERT_TRUE(other.succeeds());
+
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), false);
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), false);
+    EXPECT_EQ(left(), untouched);
+    EXPECT_THAT(user.hostMessages, IsEmpty());
+
+    pay(25, now, {{"NUMER_DOK", number}});
+    standOn("DZIENNIK", 1);
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), true);
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), false);
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{25});
+}
+
+TEST_P(EntryDeletion, GoesOnWithoutAProofThatAnotherWorkstationHolds) {
+    ChildProcess other([] {
+        const Lock held = RECLOCK(standOn("DW", {{"MIESIAC", 3}, {"NUMER", 7}, {"STAN", 1}}));
+        raise(SIGSTOP);
+    });
+    other.awaitStop();
+    addCashDocument();
+    standOnEntry();
+
+    user.willAnswer({user.yes, user.yes});
+    EXPECT_EQ(entries("usunDokumentKsiegowy"), true);
+    EXPECT_EQ(left(), "{{}, {}, {1}, 0, {}}");
+}
+
 /// Whether a process holds a lock in the file of the network sections.
 bool sectionHeld() {
     const int file = open(nativePath(KatalogKorzenia() + "sekcje.lck").c_str(), O_RDWR);
@@ -237,6 +276,7 @@ TEST_P(EntryDeletion, HoldsTheSectionOnlyUntilTheRowIsGoneOrAHostClassFails) {
         c.method("parsuj", [] { throw RuntimeError(sectionHeld() ? "inside the section" : "outside the section"); });
     });
     addLinkedEntry();
+    pay(25, now, {{"NUMER_DOK", number}});
 
     user.willAnswer({user.yes, user.yes});
     EXPECT_THAT(errorOf([&] { deleteByUid(); }), HasSubstr("the portal is down"));
@@ -246,6 +286,7 @@ TEST_P(EntryDeletion, HoldsTheSectionOnlyUntilTheRowIsGoneOrAHostClassFails) {
     portalFails = false;
     EXPECT_THAT(errorOf([&] { deleteByUid(); }), HasSubstr("outside the section"));
     EXPECT_EQ(column("DZIENNIK", "BRUTTO"), Array{});
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{25});
     EXPECT_EQ(blockRuns, 0);
 }
 

@@ -39,7 +39,6 @@ TEST_P(SettlementBrowse, AmountColumnsAreInZlotyAndOtherNamesAreFields) {
 }
 
 TEST_P(SettlementBrowse, TheLastRecordHasNoDaysInAListWithTotalsAndTheEndHasNone) {
-    addFields("WPISY", {{"OPOZNIENIE", FieldType::number, 5}});
     for (const Date due : {now - 2, now + 3, now - 2})
         addRow("WPISY", entry({{"BRUTTO", 100}, {"TERMIN_P", due}, {"OPOZNIENIE", 7}}));
     const auto days = [](int record) {

@@ -131,6 +131,17 @@ TEST_P(Schedules, ListOnlyOpenUnpostedInvoicesOfTheirOwnSymbols) {
     EXPECT_EQ(numbers(receivables), "WZ WZ+ KWZ FA FA+ KFA PA KPA RA KRA");
 }
 
+TEST_P(Schedules, TakeANullOfAnotherProgramForZero) {
+    book("unpaid", {{"WARTOSC_R", 100}});
+    book("part-paid", {{"WARTOSC_Z", 30}});
+    invoice("FA");
+    if (onSql()) {
+        runSql("UPDATE DZIENNIK SET WARTOSC_R = NULLIF(WARTOSC_R, 0), WARTOSC_Z = NULLIF(WARTOSC_Z, 0)");
+        runSql("UPDATE OBROTYD SET STAN = NULL, WARTOSC_Z = NULL");
+    }
+    EXPECT_EQ(numbers(receivables), "unpaid part-paid FA");
+}
+
 TEST_P(Schedules, OfOneContractorNeedItsNameAsTheFieldHoldsIt) {
     const std::string name = "O'{2} --";
     book("other");

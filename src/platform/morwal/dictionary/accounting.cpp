@@ -55,7 +55,8 @@ Fields exchangeRates() {
 // No KWOTA and no WARTOSC_D: where a table has them, they are the settlement value even when blank.
 // No WARTOSC_F either, which would make the row a warehouse document.
 Fields settlement() {
-    return {whole("ROZL_TYP", 1), each(amount, {"WARTOSC_R", "WARTOSC_Z"}), date("TERMIN_P"), paymentForm("FORMA_P")};
+    return {whole("ROZL_TYP", 1), each(amount, {"WARTOSC_R", "WARTOSC_Z"}), date("TERMIN_P"), paymentForm("FORMA_P"),
+            whole("OPOZNIENIE", 4)};
 }
 
 TableDefinition entries(std::string_view name) {
