@@ -120,8 +120,8 @@ TEST_P(IncomeTax, TheReliefFallsBackOnTheDefaultRowAndThenOnThePreviousDecember)
     EXPECT_EQ(tax("ulgaPodatkowa", 2021, 5), 0);
 }
 
-TEST_P(IncomeTax, TheDefaultRowOf2022KnowsTheRateBeforeTheCut) {
-    EXPECT_EQ(tax("ulgaPodatkowa", 2022, 6), 425);
+TEST_P(IncomeTax, TheDefaultRowsBeginWithTheScaleAsItStoodAtTheEndOf2022) {
+    EXPECT_EQ(tax("ulgaPodatkowa", 2022, 6), 300);
     EXPECT_EQ(tax("ulgaPodatkowa", 2022, 7), 300);
 }
 

@@ -35,7 +35,6 @@ inline Fields pesel(std::string_view name = "PESEL") {
 
 /// A contractor with its data as they stood when the row was written.
 inline Fields contractorCopy() {
-    // NIP_KOD comes first, or the marker "KLIENT:NIP" of a posting condition would match inside "KLIENT:NIP_KOD".
     return {contractor(), nameAndAddress("NAZWA_PEL"), text("NIP_KOD", 2), taxNumber(), text("ID_WEW", 30)};
 }
 

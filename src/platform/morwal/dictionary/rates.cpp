@@ -32,7 +32,6 @@ std::vector<TableDefinition> rates() {
 
 std::vector<std::vector<FieldValue>> statutoryTaxScales() {
     // The scale in force since 2022, carried forward until the law changes.
-    // That year began at 17%, and the rules cut it to 12% from July on.
     constexpr int firstYear = 2022;
     constexpr int lastYear = 2030;
     constexpr int twoBands = -1;
@@ -41,7 +40,7 @@ std::vector<std::vector<FieldValue>> statutoryTaxScales() {
     for (int taxYear = firstYear; taxYear <= lastYear; ++taxYear)
         rows.push_back({{"ROK_KS", taxYear},
                         {"ILOSC_PR", twoBands},
-                        {"STAWKA1", taxYear == firstYear ? 17 : 12},
+                        {"STAWKA1", 12},
                         {"PROG_POD1", 120'000},
                         {"STAWKA2", 32},
                         {"ULGA_POD", 30'000},
