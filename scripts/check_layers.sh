@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../src"
 layers="platform/runtime platform/storage platform/morwal platform/tekra platform/application
         library parties rates accounting warehouse settlements fixedassets annual host"
 # Deleting an entry needs its payments and its warehouse documents.
-exception=accounting/deletion.cpp
+exception=accounting/entry_deletion.cpp
 
 # Lines of "includer included".
 includes=$(grep -rE '^#include "' . | sed -E 's|^\./([^:]+):#include "([^"]+)".*|\1 \2|')

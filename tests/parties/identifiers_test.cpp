@@ -76,8 +76,9 @@ TEST(Iban, GroupsEveryCharacter) {
     EXPECT_EQ(iban("unformat", "PL14 9999-9999"), "PL1499999999");
 }
 
-TEST(Iban, RefusesADivisorWhoseRemaindersAreTooLong) {
+TEST(Iban, RefusesWhatItCannotDivide) {
     EXPECT_EQ(errorOf([] { iban("mod", "1234567", 100000); }), "Can not mod 1234567 % 100000");
+    EXPECT_EQ(errorOf([] { iban("mod", true, 97); }), "IBAN:mod: expected a text, found a logical");
 }
 
 TEST(Bank, IsNamedByTheFourDigitsAfterTheCheckDigits) {

@@ -16,4 +16,13 @@ void Call::reject(std::size_t index, const TypeMismatch& mismatch) const {
     fail("argument " + std::to_string(index + 1) + " must be " + mismatch.expected());
 }
 
+Value Member::invoke(Object* receiver, Arguments arguments) const {
+    const Call made{receiver, name, arguments};
+    try {
+        return call(made);
+    } catch (const TypeMismatch& mismatch) {
+        made.fail(mismatch.what());
+    }
+}
+
 }  // namespace vostrel

@@ -31,6 +31,9 @@ struct Member {
     std::string name;
     Function call;
     Function assign;
+
+    /// Calls it. The error for a value of a wrong type, wherever in the call it turns up, names the member.
+    Value invoke(Object* receiver, Arguments arguments) const;
 };
 
 }  // namespace vostrel

@@ -88,7 +88,7 @@ Value Class::dispatch(Object& receiver, std::string_view message, Arguments argu
     // A method may drop the last reference to its own receiver, as a window's `destroy` does.
     const auto alive = receiver.weak_from_this().lock();
     if (const Member* member = find(receiver, message))
-        return member->call({&receiver, member->name, arguments});
+        return member->invoke(&receiver, arguments);
     const Call call{&receiver, message, arguments};
     if (!otherwise_)
         call.fail(instanceMembers_.contains(message) ? "only an instance answers this" : "unknown message");

@@ -92,7 +92,7 @@ Value callFunction(std::string_view name, Arguments arguments) {
     const Module::Export* entry = Module::findFunction(name);
     if (entry == nullptr)
         throw RuntimeError("unknown function " + std::string(name));
-    return entry->call({nullptr, entry->name, arguments});
+    return entry->invoke(nullptr, arguments);
 }
 
 }  // namespace vostrel
