@@ -62,7 +62,7 @@ void printedByTool(benchmark::State& state, FirmStorage storage) {
                                     : "dbfdump '" + nativePath(KatalogDanych() + "DZIENNIK.dbf") + "'";
     for ([[maybe_unused]] auto iteration : state)
         if (std::system((command + " >/dev/null 2>&1").c_str()) != 0)
-            state.SkipWithError("the tool is not installed");
+            state.SkipWithError("needs the Debian packages shapelib and sqlite3");
 }
 
 struct AgreeingUser : Presenter {

@@ -1,4 +1,3 @@
-#include <csignal>
 #include <exception>
 #include <fstream>
 #include <iostream>

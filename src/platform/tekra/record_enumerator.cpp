@@ -57,11 +57,12 @@ void EnumeratorRekordow::Otworz() {
     for (const int year : table_.perYear() ? yearsPresent() : std::vector{RokKsiegowy()})
         if (isWanted(year))
             addSource(rowsOf(year), year);
-    listPlaces();
+    if (needsSorting())
+        sortPlaces();
 }
 
 bool EnumeratorRekordow::Nastepny() {
-    if (sources_.empty() || !(walksSql() ? nextSqlRow() : nextPlace())) {
+    if (!(needsSorting() ? nextPlace() : nextRowOfSources())) {
         current_ = nullptr;
         return false;
     }
@@ -71,7 +72,7 @@ bool EnumeratorRekordow::Nastepny() {
 
 void EnumeratorRekordow::Zamknij() noexcept {
     current_ = nullptr;
-    steps_ = 0;
+    next_ = 0;
     places_.clear();
     sources_.clear();
     if (const auto area = std::exchange(selectedBefore_, std::nullopt))
@@ -122,28 +123,30 @@ std::unique_ptr<Cursor> EnumeratorRekordow::rowsOf(int year) const {
     return table->find(conditions);
 }
 
-void EnumeratorRekordow::listPlaces() {
+bool EnumeratorRekordow::needsSorting() const {
+    return !walksSql() && (backwards_ || (order_ != nullptr && !order_->sortedBy.empty()));
+}
+
+void EnumeratorRekordow::sortPlaces() {
     struct Entry {
         std::vector<Decimal> key;
         Place place;
     };
-    const bool sorted = order_ != nullptr && !order_->sortedBy.empty();
+    const std::vector<std::string> fields = order_ != nullptr ? order_->sortedBy : std::vector<std::string>();
     std::vector<Entry> entries;
     for (std::size_t source = 0; source < sources_.size(); ++source)
         for (const Row& found : sources_[source].area)
-            entries.push_back(
-                {sorted ? sortKey(found, order_->sortedBy) : std::vector<Decimal>(), {source, found.recordNumber()}});
+            entries.push_back({sortKey(found, fields), {source, found.recordNumber()}});
 
-    if (sorted)
-        std::ranges::stable_sort(entries, {}, &Entry::key);
+    std::ranges::stable_sort(entries, {}, &Entry::key);
     if (backwards_)
         std::ranges::reverse(entries);
     std::ranges::transform(entries, std::back_inserter(places_), &Entry::place);
 }
 
 bool EnumeratorRekordow::nextPlace() {
-    while (steps_ < places_.size()) {
-        const Place& place = places_[steps_++];
+    while (next_ < places_.size()) {
+        const Place& place = places_[next_++];
         current_ = &sources_[place.source];
         row().cursor().goTo(place.recordNumber);
         if (!row().atEnd())
@@ -152,13 +155,17 @@ bool EnumeratorRekordow::nextPlace() {
     return false;
 }
 
-bool EnumeratorRekordow::nextSqlRow() {
-    current_ = &sources_.front();
-    do {
-        if (steps_++ > 0)
-            row().cursor().skip();
-    } while (!row().atEnd() && row().has("ROK") && !isWanted(Rok()));
-    return !row().atEnd();
+bool EnumeratorRekordow::nextRowOfSources() {
+    if (current_ != nullptr)
+        row().cursor().skip();
+    for (; next_ < sources_.size(); ++next_) {
+        current_ = &sources_[next_];
+        // An SQL text need not keep to the range of years.
+        for (; !row().atEnd(); row().cursor().skip())
+            if (!row().has("ROK") || isWanted(Rok()))
+                return true;
+    }
+    return false;
 }
 
 }  // namespace vostrel

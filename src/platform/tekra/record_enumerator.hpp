@@ -37,7 +37,6 @@ public:
     std::optional<int> odRoku;
     std::optional<int> doRoku;
 
-    /// Fixes the rows to walk.
     void Otworz();
     /// Goes to the first or the next row and selects its area; false when none is left.
     bool Nastepny();
@@ -64,9 +63,10 @@ private:
     bool walksSql() const;
     void addSource(std::unique_ptr<Cursor> rows, int year);
     std::unique_ptr<Cursor> rowsOf(int year) const;
-    void listPlaces();
+    bool needsSorting() const;
+    void sortPlaces();
     bool nextPlace();
-    bool nextSqlRow();
+    bool nextRowOfSources();
 
     const TableDefinition& table_;
     const Key* order_ = nullptr;
@@ -74,8 +74,8 @@ private:
 
     std::optional<int> selectedBefore_;
     std::vector<Source> sources_;
-    std::vector<Place> places_;
-    std::size_t steps_ = 0;
+    std::vector<Place> places_;  ///< only when the rows need sorting
+    std::size_t next_ = 0;       ///< among the places, or else the sources
     const Source* current_ = nullptr;
 };
 

@@ -77,6 +77,8 @@ public:
 
 private:
     int nextAfter(int number) override {
+        if (number != noRecord)
+            file_->records().walkPast(number);
         return number < file_->records().count() || number < countNow() ? number + 1 : noRecord;
     }
 };

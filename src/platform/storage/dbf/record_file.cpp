@@ -15,6 +15,7 @@ constexpr std::int64_t headerPlace = 1'000'000'000;
 
 constexpr std::size_t pageSize = std::size_t{32} * 1024;
 constexpr std::size_t mostPages = 8192;
+constexpr std::size_t pagesKeptByWalks = 512;
 constexpr std::uint32_t mostRecords = std::numeric_limits<int>::max() / 2;
 
 /// For how long further writes may leave a file's time as it is.
@@ -56,6 +57,15 @@ std::string_view RecordFile::record(int number) {
         failAsReplaced();
     const auto place = static_cast<std::size_t>((number - 1) % recordsInPage_);
     return std::string_view(pages_[page]).substr(place * header_.recordSize, header_.recordSize);
+}
+
+void RecordFile::walkPast(int number) {
+    const auto page = static_cast<std::size_t>((number - 1) / recordsInPage_);
+    if (number % recordsInPage_ == 0 && page == newestPage_ && loadedPages_ > pagesKeptByWalks &&
+        !pages_[page].empty()) {
+        std::string().swap(pages_[page]);
+        --loadedPages_;
+    }
 }
 
 void RecordFile::scan(const std::function<void(int, std::string_view)>& visit) {
@@ -187,6 +197,7 @@ void RecordFile::loadPage(std::size_t page) {
     pages_.resize(std::max(pages_.size(), page + 1));
     pages_[page] = readRecords(static_cast<int>(page) * recordsInPage_ + 1, recordsInPage_);
     ++loadedPages_;
+    newestPage_ = page;
 }
 
 std::string RecordFile::readRecords(int first, int atMost) const {

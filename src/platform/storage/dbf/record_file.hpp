@@ -37,6 +37,8 @@ public:
 
     /// With its mark; valid until the next call of any other function.
     std::string_view record(int number);
+    /// A walk in record order goes on from this record. One through a large table does not keep the pages it loads.
+    void walkPast(int number);
     /// Visits every record in order, and keeps none.
     void scan(const std::function<void(int number, std::string_view record)>& visit);
 
@@ -79,6 +81,7 @@ private:
 
     std::vector<std::string> pages_;
     std::size_t loadedPages_ = 0;
+    std::size_t newestPage_ = 0;
 };
 
 }  // namespace vostrel::dbf
