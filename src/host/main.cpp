@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <fstream>
 #include <iostream>
