@@ -21,7 +21,8 @@ std::string ileOznaczono(std::size_t nIle) {
 }
 
 std::string tekstOdmowy() {
-    return std::string("Dokument księgowy został usunięty. ") + cZadenNieOznaczony;
+    std::string cTekst = "Dokument księgowy został usunięty. ";
+    return cTekst.append(cZadenNieOznaczony);
 }
 
 std::string tekstPytania(const std::vector<OpisDokumentu>& aOpisy) {

@@ -13,6 +13,11 @@ namespace {
 constexpr std::string_view cTylkoGdyNieMa =
     "Z funkcjonalności można skorzystać tylko wtedy gdy nie ma wprowadzonych środków trwałych ";
 
+std::string tylkoGdyNieMa(std::string_view cGdzie) {
+    std::string cTekst(cTylkoGdyNieMa);
+    return cTekst.append(cGdzie);
+}
+
 bool czyIgnorowacInneLata() {
     return !oUstawieniaFirmy()["ST_IIL"].empty();
 }
@@ -39,16 +44,16 @@ bool FunkcjeSrodkowTrwalych::istniejaSrodkiTrwaleWPoprzednichLatach(std::optiona
         oFirma().srodkiTrwaleWOstatnimRokuWystepowaniaZlikwidowane)
         return false;
     if (lKomunikat.value_or(true))
-        NIEPOWODZENIE(std::string(cTylkoGdyNieMa) +
-                      "w poprzednich latach. Przejdź do poprzednich lat i utwórz Bilans otwarcia na następny rok.");
+        NIEPOWODZENIE(tylkoGdyNieMa(
+            "w poprzednich latach. Przejdź do poprzednich lat i utwórz Bilans otwarcia na następny rok."));
     return true;
 }
 
 bool FunkcjeSrodkowTrwalych::istniejaSrodkiTrwaleWNastepnychLatach() {
     if (czyIgnorowacInneLata() || !oFirma().srodkiTrwaleWNastepnychLatach)
         return false;
-    NIEPOWODZENIE(std::string(cTylkoGdyNieMa) +
-                  "w kolejnych latach. Wycofaj naliczone odpisy amortyzacyjne aby skorzystać z tej funkcjonalności.");
+    NIEPOWODZENIE(tylkoGdyNieMa(
+        "w kolejnych latach. Wycofaj naliczone odpisy amortyzacyjne aby skorzystać z tej funkcjonalności."));
     return true;
 }
 
