@@ -81,6 +81,8 @@ void ZelvanaLauncher::init(std::optional<int> nRokPodatkowy) {
     create();
     onClose = akcja(&ZelvanaLauncher::destroy);
     tworzPola();
+    if (status() != Status::created)
+        return;
 
     const int nRamka = currentSize().height - drawingareaCurrentSize().height;
     minSize = {aRozmiar.width, aRozmiar.height + nRamka};
@@ -145,9 +147,9 @@ void ZelvanaLauncher::organizujPrzyciski() {
 }
 
 void ZelvanaLauncher::uzupelnijPozycje() {
-    aPozycje = Zelvana::WczytajInformacjeOZestawieniach(nRok, true);
+    aPozycje = {{Rodzaj::program}};
     std::ranges::move(wspolnicy(), std::back_inserter(aPozycje));
-    aPozycje.push_back({Rodzaj::program});
+    std::ranges::move(Zelvana::WczytajInformacjeOZestawieniach(nRok, true), std::back_inserter(aPozycje));
     posortujPozycje(aPozycje);
     wypelnijDrzewo(*oLista, aPozycje, nRok);
 }

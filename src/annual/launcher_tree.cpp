@@ -1,6 +1,8 @@
 #include "annual/launcher_tree.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/morwal/numbers.hpp"
 #include "platform/runtime/text.hpp"
@@ -19,13 +21,16 @@ Pozycje pozycjePierwszejOsoby(Pozycje aPozycje) {
 
 void dodajGrupe(PoleRozgalezione& oDrzewo, Pozycje aPozycjeOsoby) {
     const auto oGrupa = oDrzewo.add(nullptr, "Dla " + aPozycjeOsoby.front().cOsoba);
-    std::string cOstatnioPokazany;
+    // None at first, so that a return whose identifier is empty is shown too.
+    std::optional<std::string> cOstatnioPokazany;
     for (const PozycjaZelvany& oPozycja : aPozycjeOsoby) {
-        if (oPozycja.nRodzaj == Rodzaj::wspolnik)
+        if (oPozycja.nRodzaj == Rodzaj::wspolnik) {
             oDrzewo.add(oGrupa, "Dodaj nowe zeznanie", toValue(oPozycja));
-        else if (oPozycja.cIdentyfikator != cOstatnioPokazany)
+            cOstatnioPokazany.reset();
+        } else if (oPozycja.cIdentyfikator != cOstatnioPokazany) {
             oDrzewo.add(oGrupa, oPozycja.cOpis + " (" + oPozycja.cDataModyfikacji + ')', toValue(oPozycja));
-        cOstatnioPokazany = oPozycja.cIdentyfikator;
+            cOstatnioPokazany = oPozycja.cIdentyfikator;
+        }
     }
 }
 

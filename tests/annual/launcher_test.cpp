@@ -75,12 +75,13 @@ TEST_P(Launcher, GroupsTheNewestVersionsByPerson) {
     store("4.pit", {"A", "2025-01-01"});
     store("5.pit", {"C", "2025-01-05", "Ewa", "Lis"});
     store("6.pit", {"D", "2025-01-06", "", ""});
+    store("7.pit", {"", "2025-01-07", "Olga", "Nil"});
 
-    EXPECT_THAT(
-        linesOf(*work({})),
-        ElementsAre("Uruchom program Zelvana 2024", "Dla  ", " PIT D (2025-01-06)", "Utwórz nowe zeznanie dla Jan Bąk",
-                    "Dla Ewa Lis", " PIT C (2025-01-05)", "Dla Jan Nowak", " PIT A (2025-01-02)", " PIT B (2025-01-03)",
-                    " Dodaj nowe zeznanie", "Dla Jan Zych", " Dodaj nowe zeznanie", " Dodaj nowe zeznanie"));
+    EXPECT_THAT(linesOf(*work({})),
+                ElementsAre("Uruchom program Zelvana 2024", "Dla  ", " PIT D (2025-01-06)",
+                            "Utwórz nowe zeznanie dla Jan Bąk", "Dla Ewa Lis", " PIT C (2025-01-05)", "Dla Olga Nil",
+                            " PIT  (2025-01-07)", "Dla Jan Nowak", " PIT A (2025-01-02)", " PIT B (2025-01-03)",
+                            " Dodaj nowe zeznanie", "Dla Jan Zych", " Dodaj nowe zeznanie", " Dodaj nowe zeznanie"));
 }
 
 TEST_P(Launcher, ListsTheTaxYearsReturnsWithTheCurrentYearsPartners) {

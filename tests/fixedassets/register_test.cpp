@@ -140,6 +140,9 @@ TEST_P(Register, SumsWriteOffsWithTheEarliestOpeningBalanceAndEachYearsCostShare
     EXPECT_EQ(depreciation("WartoscOdpisowAmortyzacyjnychWRoku", number(), NIL, true), 200.02_dec);
     EXPECT_EQ(depreciation("WartoscOdpisowAmortyzacyjnychDoRokuWlacznie", number()), 4000.02_dec);
     EXPECT_EQ(depreciation("WartoscOdpisowAmortyzacyjnychDoRokuWlacznie", number(), 2024, true), 3800.02_dec);
+    for (const int year : {2023, 2024})
+        addRow("AMORTYZ", {{"NR_INWEN", "GONE"}, {"MSC_AMO", 1}, {"WARTOSC", 10}}, year);
+    EXPECT_EQ(depreciation("WartoscOdpisowAmortyzacyjnychDoRokuWlacznie", "GONE", NIL, true), 10);
     EXPECT_EQ(depreciation("OstatniMiesiacAmortyzacji"), 2);
     EXPECT_EQ(depreciation("BylaAmortyzacjaDlaSrodka", number()), true);
     EXPECT_EQ(depreciation("BylaAmortyzacja"), false);
