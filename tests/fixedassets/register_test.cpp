@@ -122,6 +122,10 @@ TEST_P(Register, ValuesAnAssetByASnapshotsOwnDocuments) {
     EXPECT_EQ(depreciation("WartoscInwentarzowaSrodkaTrwalego", ' ' + number(), "202403"), 755);
     EXPECT_EQ(depreciation("WartoscInwentarzowaSrodkaTrwalego", "other", "202403"), NIL);
     EXPECT_EQ(depreciation("WartoscInwentarzowaSrodkaTrwalego", number(), "202304"), NIL);
+    makeFolder(yearFolder(2024) + "ST-04");
+    replaceFile(nativePath(depreciation("tabela", 2024, 4, "SRODKI").text() + ".dbf"), "not a table");
+    EXPECT_THAT(errorOf([&] { depreciation("WartoscInwentarzowaSrodkaTrwalego", number(), "202404"); }),
+                HasSubstr("SRODKI"));
     EXPECT_EQ(RokKsiegowy(), 2024);
     EXPECT_EQ(KatalogDanych(), yearFolder(2024));
 }
