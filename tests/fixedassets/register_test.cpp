@@ -121,7 +121,8 @@ TEST_P(Register, ValuesAnAssetByASnapshotsOwnDocuments) {
 
     EXPECT_EQ(depreciation("WartoscInwentarzowaSrodkaTrwalego", ' ' + number(), "202403"), 755);
     EXPECT_EQ(depreciation("WartoscInwentarzowaSrodkaTrwalego", "other", "202403"), NIL);
-    EXPECT_EQ(depreciation("WartoscInwentarzowaSrodkaTrwalego", number(), "202304"), NIL);
+    for (const char* code : {"202304", "", "marzec", "..\\..\\202403"})
+        EXPECT_EQ(depreciation("WartoscInwentarzowaSrodkaTrwalego", number(), code), NIL) << code;
     makeFolder(yearFolder(2024) + "ST-04");
     replaceFile(nativePath(depreciation("tabela", 2024, 4, "SRODKI").text() + ".dbf"), "not a table");
     EXPECT_THAT(errorOf([&] { depreciation("WartoscInwentarzowaSrodkaTrwalego", number(), "202404"); }),
