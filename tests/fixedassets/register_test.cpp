@@ -56,6 +56,12 @@ TEST_P(Register, DescribesAnAsset) {
     EXPECT_EQ(depreciation("CzestotliwoscOdpisu", ""), "");
     EXPECT_EQ(depreciation("limitDeMinimis"), 999'999'999);
     EXPECT_EQ(depreciation("tabela", 2024, 0, "SRODKI"), KatalogKorzenia() + "2024\\SRODKI");
+    EXPECT_EQ(depreciation("tabela", 2024, 3, "AMORTYZ"), KatalogKorzenia() + "2024\\ST-03\\AMORTYZ");
+
+    ScriptedUser user;
+    eval("Diagnostyka():wlaczona := .T.");
+    EXPECT_EQ(depreciation("tabela", 2024, NIL, "WSST"), KatalogKorzenia() + "2024\\WSST");
+    EXPECT_THAT(user.traces, ElementsAre(HasSubstr("Nieprawidłowa tabela WSST")));
 }
 
 TEST_P(Register, AsksTheNearestYearWithDataAboutASuspension) {
