@@ -93,6 +93,7 @@ TEST_P(ShortNameChange, DoesNothingForAnUnknownContractorOrTheSameName) {
 
 TEST_P(ShortNameChange, SkipsAMissingTableButNotOneThatFails) {
     dropTable("ABON");
+    removeFile(root() + "/2023/KASA.dbf");  // on files, a year without the table; on SQL, nothing
     addRow("KASA", {{"NAZWA_SKR", "OLD"}});
     addRow("WPISY", {{"NAZWA_SKR", "OLD"}}, 2023);
     if (onSql())

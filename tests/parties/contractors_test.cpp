@@ -133,7 +133,11 @@ TEST_P(Contractors, InABatchShareOneQuery) {
     EXPECT_EQ(kontrahent("ulica"), "Weg 2");
     EXPECT_EQ(selectedArea(), area);
     USUNREKORD(*OTWORZZBIOR("KLIENT"));
-    EXPECT_EQ(kontrahent("kod"), "10115") << "a second query would find nobody";
+    {
+        const OpenTable elsewhere = OTWORZZBIOR("KASA");
+        EXPECT_EQ(kontrahent("kod"), "10115") << "a second query would find nobody";
+        EXPECT_EQ(selectedArea(), area) << "a read returns to the area that the batch began in";
+    }
     kontrahent("zakoncz");
     EXPECT_EQ(kontrahent("kod", "ABC"), "");
 }
