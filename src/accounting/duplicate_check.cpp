@@ -16,8 +16,12 @@ namespace {
 
 constexpr std::size_t najwiecejOpisow = 10;
 
-/// False when the file cannot be opened or the year has none, as in every firm that keeps its tables in SQL.
-OpenTable plikRoku(int nRok, const std::string& cTabela) {
+/// Every entry of a year. A firm that keeps its tables in SQL has no file to scan, and a check that looked
+/// nowhere would report no duplicates; so there the rows come from a query. False when the file cannot be
+/// opened or the year has none.
+OpenArea wpisyRoku(int nRok, const std::string& cTabela) {
+    if (XDLISSQLTABLE(cTabela))
+        return XQL("FROM " + cTabela + " WHERE ROK={1}", nRok);
     const std::string cSciezka = yearFolder(nRok) + cTabela;
     if (!pathExists(cSciezka + ".dbf")) {
         Diagnostyka::trace("Nie istnieje " + cSciezka + ".dbf");
@@ -116,7 +120,7 @@ OpenArea SprawdzDuplikat::kandydaci(int nRokSzukany, const std::string& cTabelaS
         return XQL(cWRoku + " AND NUMER_DOK={2} IMPORTANT_SIGN", nRokSzukany, cNumerDokumentu.value_or(""));
     if (porownywane.lNIP)
         return XQL(cWRoku + " AND NIP_KOD={2} AND NIP={3}", nRokSzukany, cNIPKod.value_or(""), cNIP.value_or(""));
-    return porownywane.lData || porownywane.lKwota ? plikRoku(nRokSzukany, cTabelaSzukana) : OpenArea();
+    return porownywane.lData || porownywane.lKwota ? wpisyRoku(nRokSzukany, cTabelaSzukana) : OpenArea();
 }
 
 bool SprawdzDuplikat::tenSamDokument(const Row& wpis, const Porownywane& porownywane) const {

@@ -63,8 +63,9 @@ TEST_P(Duplicates, MatchByWhatTheSettingsCompare) {
         {{"DD", "WA"}, {}, true},
         {{"NUM"}, {}, false},
         {{"NUM", "NIP"}, {{"NUMER_DOK", "7"}}, true},
-        {{"NUM", "DD"}, {{"NUMER_DOK", "7"}}, !onSql()},
-        {{"NUM", "WA"}, {{"NUMER_DOK", "7"}}, !onSql()},
+        {{"NUM", "DD"}, {{"NUMER_DOK", "7"}}, true},
+        {{"NUM", "WA"}, {{"NUMER_DOK", "7"}}, true},
+        {{"NUM", "WA"}, {{"NUMER_DOK", "7"}, {"BRUTTO", 100.01_dec}}, false},
     };
     const Row candidate = standOn("WPISY", invoice());
     const Row examined = standOn("DZIENNIK", invoice());
@@ -122,6 +123,20 @@ TEST_P(Duplicates, AreSoughtByWhatTheHostAssigns) {
     check.object().assign("nRazem", 100.004_dec);
     check("sprawdz");
     EXPECT_EQ(check("aDuplikaty").array().at(1), (Array{2024, "", 0, ""}));
+}
+
+TEST_P(Duplicates, WithoutTheNumberWalkEveryEntryOfTheTwoYearsOnEitherStorage) {
+    addYears({2022});
+    switchOn({"NUM", "WA"});
+    addRow("WPISY", invoice(), 2022);
+    const int older = addRow("DZIENNIK", invoice({{"NUMER_DOK", "inny"}}), 2023);
+    addRow("DZIENNIK", invoice({{"BRUTTO", 99}}));
+    standOn("WPISY", invoice());
+    const ExpectAreaKept kept;
+    const Receiver check = checkOfCurrent(NIL, "WPISY");
+
+    EXPECT_EQ(check("sprawdz").array().size(), 1U);
+    EXPECT_EQ(check("aDuplikaty").array().at(2), (Array{2023, "DZIENNIK", older, "0000000000"}));
 }
 
 TEST_P(Duplicates, AFullScanPassesOverMissingAndDamagedFiles) {
