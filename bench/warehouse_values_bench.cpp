@@ -13,11 +13,11 @@ constexpr int linesOfItem = 50;
 constexpr int year = 2024;
 constexpr Date midyear(year, 7, 1);
 
-/// Receipts and invoices in turn, spread over the year.
-Fields documentKey(int number, int documents) {
-    return {{"SYMBOL", number % 2 == 0 ? "PZ " : "FA "},
-            {"NUMER", number},
-            {"DATA_DOK", Date(year, 1, 1) + number * 365 / documents}};
+/// Receipts and invoices in turn, spread over the year. Numbers start at 1, as a firm's do.
+Fields documentKey(int document, int documents) {
+    return {{"SYMBOL", document % 2 == 0 ? "PZ " : "FA "},
+            {"NUMER", document + 1},
+            {"DATA_DOK", Date(year, 1, 1) + document * 365 / documents}};
 }
 
 /// Each item is on one line of documents that lie evenly apart. Those of the item "0" are all receipts, and its
@@ -53,7 +53,7 @@ void measure(benchmark::State& state, FirmStorage storage, std::string_view mess
 }
 
 void documentValue(benchmark::State& state, FirmStorage storage) {
-    measure(state, storage, "wartoscDokumentuBrutto", year, "FA ", 0, 101);
+    measure(state, storage, "wartoscDokumentuBrutto", year, "FA ", 0, 102);
 }
 
 void stock(benchmark::State& state, FirmStorage storage) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "support/messages.hpp"
 
 namespace vostrel {
@@ -68,6 +72,50 @@ TEST(AdditionalDescription, KeepsThePrefixOfTheInvoicesNamespace) {
     };
     EXPECT_EQ(read(invoice("stary")), eval("{{'stary', 'w', ''}}"));
     EXPECT_EQ(write(invoice("stary"), "{{'nowy', 'w', ''}}"), invoice("nowy"));
+}
+
+/// An invoice as the national system has it: its own namespace, three descriptions, lines ending in CR LF.
+std::string sampleInvoice() {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "e_invoice.xml", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// The text without its descriptions, and with these in their place at the end of its element "Fa". A tag is
+/// written with one blank between its attributes, where the sample breaks the line once.
+std::string withDescriptions(std::string invoice, std::string_view descriptions) {
+    const std::string_view broken = "\"\r\nxmlns=";
+    invoice.replace(invoice.find(broken), broken.size(), "\" xmlns=");
+    for (std::size_t start; (start = invoice.find("<DodatkowyOpis>")) != std::string::npos;) {
+        const std::string_view end = "</DodatkowyOpis>";
+        invoice.erase(start, invoice.find(end, start) + end.size() - start);
+    }
+    return invoice.insert(invoice.find("</Fa>"), descriptions);
+}
+
+TEST(AdditionalDescription, OfARealInvoiceChangesNothingElse) {
+    const std::string invoice = sampleInvoice();
+    ASSERT_THAT(invoice, ::testing::HasSubstr("<Faktura xmlns:etd="));
+    const Value descriptions = read(invoice);
+    EXPECT_EQ(descriptions, eval("{{'wysokość pozostałej do zapłaty kwoty', '307635 zł', ''},"
+                                 " {'W terminie 2026-09-15', 'co najmniej 50% pozostałej kwoty', ''},"
+                                 " {'W terminie 2026-10-15', 'pozostała część', ''}}"));
+
+    const std::string rewritten = warehouse("ZapiszDodatkowyOpisDoKsefEx", invoice, descriptions).text();
+    EXPECT_EQ(read(rewritten), descriptions);
+    EXPECT_EQ(rewritten, withDescriptions(invoice,
+                                          "<DodatkowyOpis><Klucz>wysokość pozostałej do zapłaty kwoty</Klucz>"
+                                          "<Wartosc>307635 zł</Wartosc></DodatkowyOpis>"
+                                          "<DodatkowyOpis><Klucz>W terminie 2026-09-15</Klucz>"
+                                          "<Wartosc>co najmniej 50% pozostałej kwoty</Wartosc></DodatkowyOpis>"
+                                          "<DodatkowyOpis><Klucz>W terminie 2026-10-15</Klucz>"
+                                          "<Wartosc>pozostała część</Wartosc></DodatkowyOpis>"));
+    EXPECT_EQ(write(invoice, "{{' nowy ', 'opis', '2'}}"),
+              withDescriptions(invoice,
+                               "<DodatkowyOpis><NrWiersza>2</NrWiersza><Klucz>nowy</Klucz>"
+                               "<Wartosc>opis</Wartosc></DodatkowyOpis>"));
+    EXPECT_EQ(write(invoice, "{}"), withDescriptions(invoice, ""));
 }
 
 TEST(AdditionalDescription, MakesTheElementsThatAreMissing) {

@@ -1,3 +1,4 @@
+#include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
 #include "support/firm.hpp"
 #include "support/scripted_user.hpp"
@@ -81,6 +82,14 @@ TEST_P(InvoiceNumbers, FollowEachYearsOwnSettings) {
     EXPECT_EQ(numbers("indeks"), "20220000007");
     invoice.set("FAKTURA", "");
     EXPECT_EQ(numbers("indeks"), "00000000000");
+}
+
+TEST_P(InvoiceNumbers, AreSetInTheDatabaseOrInTheYearsOwnFile) {
+    addYears({2022});
+    addRow("FIRMA", {{"FORMAT_FA", "nn/RR"}}, 2022);
+    if (!onSql())
+        removeFile(yearFolder(2022) + "FIRMA.dbf");
+    EXPECT_EQ(numbers("zrob", 2022, 3, 12, ""), onSql() ? "12/22" : "00012/2022");
 }
 
 TEST_P(InvoiceNumbers, AreRememberedForEachFirmApart) {
