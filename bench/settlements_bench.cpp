@@ -85,8 +85,19 @@ BENCHMARK_CAPTURE(schedule, files, FirmStorage::files)->Arg(10'000)->Arg(100'000
 BENCHMARK_CAPTURE(schedule, sql, FirmStorage::sql)->Arg(10'000)->Arg(100'000)->Iterations(3);
 BENCHMARK_CAPTURE(printedByTool, files, FirmStorage::files)->Arg(100'000)->Iterations(3);
 BENCHMARK_CAPTURE(printedByTool, sql, FirmStorage::sql)->Arg(100'000)->Iterations(3);
-BENCHMARK_CAPTURE(maintenanceRun, files, FirmStorage::files)->Arg(2000)->Arg(20'000)->Iterations(1);
-BENCHMARK_CAPTURE(maintenanceRun, sql, FirmStorage::sql)->Arg(2000)->Arg(20'000)->Iterations(1);
+// A run leaves the entries in step, so each repetition starts on a new firm.
+BENCHMARK_CAPTURE(maintenanceRun, files, FirmStorage::files)
+    ->Arg(2000)
+    ->Arg(20'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(maintenanceRun, sql, FirmStorage::sql)
+    ->Arg(2000)
+    ->Arg(20'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 const Ratio scheduleOnFiles("A schedule on files, 100,000 entries / 10,000", "schedule/files/100000",
                             "schedule/files/10000", atMost(13));
@@ -96,10 +107,10 @@ const Ratio againstDbfdump("A schedule on files / dbfdump", "schedule/files/1000
                            atMost(1));
 const Ratio againstShell("A schedule on SQL / the sqlite3 shell", "schedule/sql/100000", "printedByTool/sql/100000",
                          atMost(2));
-const Ratio runOnFiles("Paid amounts brought into step on files, 20,000 entries / 2,000", "maintenanceRun/files/20000",
-                       "maintenanceRun/files/2000", atMost(13));
-const Ratio runOnSql("Paid amounts brought into step on SQL, 20,000 entries / 2,000", "maintenanceRun/sql/20000",
-                     "maintenanceRun/sql/2000", atMost(13));
+const Ratio runOnFiles("Paid amounts brought into step on files, 20,000 entries / 2,000",
+                       "maintenanceRun/files/20000/repeats:3", "maintenanceRun/files/2000/repeats:3", atMost(13));
+const Ratio runOnSql("Paid amounts brought into step on SQL, 20,000 entries / 2,000",
+                     "maintenanceRun/sql/20000/repeats:3", "maintenanceRun/sql/2000/repeats:3", atMost(13));
 
 }  // namespace
 }  // namespace vostrel::bench

@@ -3,7 +3,7 @@
 
 host_packages=(ca-certificates cmake g++ ninja-build
                libcli11-dev libcurl4-openssl-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev)
-test_packages=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev pkgconf python3-dbfread)
+test_packages=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev pkgconf python3-dbfread shapelib sqlite3)
 ctest=(ctest --parallel "$(nproc)" --output-on-failure --no-tests=error)
 
 # Runs a command after any other that holds the same lock, so that scripts can be started side by side.

@@ -3,6 +3,7 @@
 #include "accounting/entry_deletion.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "accounting/change_stamp.hpp"
@@ -24,9 +25,16 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-void usunZZaplataIZalacznikami(const Row& wpis) {
+/// What the cascade needs of the entry, kept before anything of it is gone.
+struct UsuwanyWpis {
+    KluczRozrachunku dokument;
+    bool lStorno = false;
+
+    bool zNumerem() const { return !isBlank(dokument.cNumerDok); }
+};
+
+void usunZZaplataIZalacznikami(const Row& wpis, bool lZZaplata) {
     const KeptArea obszar;
-    const bool lZZaplata = !wpis.empty("NUMER_DOK");
     if (lZZaplata)
         FunkcjeRozliczenia::usunZaplateDoDokumentu();
     try {
@@ -42,14 +50,15 @@ void usunZZaplataIZalacznikami(const Row& wpis) {
     USUNREKORD(wpis);
 }
 
-/// The part that the other workstations wait for, so it asks nothing. False when it has changed nothing.
-bool usunWSekcji(const Row& wpis) {
+/// The part that the other workstations wait for, so it asks nothing. Nothing when it has changed nothing.
+std::optional<UsuwanyWpis> usunWSekcji(const Row& wpis) {
     const Lock sekcja = SekcjaSieciowa::wejdz("Księgowanie dokumentów");
     const Lock blokada = sekcja ? zablokujIstniejacy(wpis) : Lock();
     if (!blokada)
-        return false;
-    usunZZaplataIZalacznikami(wpis);
-    return true;
+        return std::nullopt;
+    UsuwanyWpis usuwany{KluczRozrachunku::zWpisu(wpis, RokKsiegowy()), wpis.logical("STORNO")};
+    usunZZaplataIZalacznikami(wpis, usuwany.zNumerem());
+    return usuwany;
 }
 
 void cofnijDowodWewnetrzny(std::string_view cNumer, bool lWieleDokumentow) {
@@ -105,12 +114,12 @@ bool usunPoPotwierdzeniu(const ZnalezionyWiersz& znaleziony) {
 bool usunDokumentKsiegowy(std::optional<std::string_view> /*cAlias*/, std::optional<bool> lDokumentyMagazynowe,
                           std::optional<bool> lWieleDokumentow) {
     const KeptArea obszar;
-    const Row wpis = currentRow();
-    if (!usunWSekcji(wpis))
+    const std::optional<UsuwanyWpis> usuniety = usunWSekcji(currentRow());
+    if (!usuniety)
         return false;
 
-    if (!wpis.logical("STORNO") && !wpis.empty("NUMER_DOK")) {
-        const auto dokument = KluczRozrachunku::zWpisu(wpis, RokKsiegowy());
+    if (!usuniety->lStorno && usuniety->zNumerem()) {
+        const KluczRozrachunku& dokument = usuniety->dokument;
         const bool lSeria = lWieleDokumentow.value_or(false);
         cofnijDowodWewnetrzny(dokument.cNumerDok, lSeria);
         usunDokumentyKasowe(dokument, lSeria);

@@ -262,6 +262,11 @@ bool sectionHeld() {
 }
 
 TEST_P(EntryDeletion, HoldsTheSectionOnlyUntilTheRowIsGoneOrAHostClassFails) {
+    ChildProcess other([] {
+        raise(SIGSTOP);
+        EXPECT_TRUE(RECLOCK(standOn("DZIENNIK", 1)));
+    });
+    other.awaitStop();
     bool portalFails = true;
     Module host;
     host.defineClass("PortalApi", [&](ClassBuilder& c) {
@@ -281,6 +286,8 @@ TEST_P(EntryDeletion, HoldsTheSectionOnlyUntilTheRowIsGoneOrAHostClassFails) {
     user.willAnswer({user.yes, user.yes});
     EXPECT_THAT(errorOf([&] { deleteByUid(); }), HasSubstr("the portal is down"));
     EXPECT_FALSE(sectionHeld());
+    other.resume();
+    EXPECT_TRUE(other.succeeds());
     EXPECT_EQ(column("DZIENNIK", "BRUTTO"), Array{100});
 
     portalFails = false;

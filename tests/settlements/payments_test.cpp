@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include "settlements/fixture.hpp"
+#include "support/child_process.hpp"
 #include "support/scripted_user.hpp"
 
 namespace vostrel {
@@ -92,6 +95,17 @@ TEST_P(Payments, AreSpreadOverThePostedEntriesFirstWhichAlsoTakeAnOverpayment) {
     EXPECT_EQ(spread(), (Array{Array{9, 100, 20}, Array{0}}));
     pay(80, now);
     EXPECT_EQ(spread(), (Array{Array{9, 140, 50}, Array{10}}));
+}
+
+TEST_P(Payments, LeaveAnEntryThatAlreadyShowsItsShareUnlockedForAnotherWorkstation) {
+    ChildProcess other([] {
+        const Lock held = RECLOCK(standOn("DZIENNIK", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 100}})));
+        raise(SIGSTOP);
+    });
+    other.awaitStop();
+    addRow("DZIENNIK", entry({{"BRUTTO", 50}}));
+    pay(120, now);
+    EXPECT_EQ(spread(), (Array{Array{100, 20}, Array{}}));
 }
 
 TEST_P(Payments, ACorrectionPaysTheEntriesAfterIt) {
