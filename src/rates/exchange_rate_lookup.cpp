@@ -18,7 +18,7 @@ constexpr int nNajwiecejDniWstecz = 7;
 
 struct Zmienne {
     static constexpr std::string_view owner = "Kursy";
-    std::shared_ptr<KursyNBP> oKursy = std::make_shared<KursyNBP>();
+    std::shared_ptr<KursyNBP> oKursy;  ///< made by `initClass`
 };
 
 Query wierszKursu(const std::string& cWaluta, Date dData) {
@@ -124,8 +124,14 @@ private:
 KursZDnia Kursy::pobierz(KodWaluty cWaluta, std::optional<DzienKursu> dzien, const Okno& oOkno,
                          std::optional<int> nGlebokosc, const std::shared_ptr<Object>& oZrodlo) {
     const KeptArea obszar;
-    SzukanieKursu szukanie(cWaluta, oZrodlo ? *oZrodlo : *classVariables<Zmienne>().oKursy, oOkno);
+    // Held: a source of the host's may have the default one made anew while it is asked.
+    const std::shared_ptr<Object> oPytane = oZrodlo ? oZrodlo : classVariables<Zmienne>().oKursy;
+    SzukanieKursu szukanie(cWaluta, *oPytane, oOkno);
     return szukanie.szukaj(dzien.value_or(DzienKursu{today()}), nGlebokosc.value_or(nDomyslnaGlebokosc));
+}
+
+void Kursy::initClass() {
+    classVariables<Zmienne>().oKursy = std::make_shared<KursyNBP>();
 }
 
 bool Kursy::AktualizujZInternetu() {

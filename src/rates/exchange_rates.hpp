@@ -54,6 +54,8 @@ public:
                              std::optional<int> nGlebokosc = {}, const std::shared_ptr<Object>& oZrodlo = {});
     /// Whether the firm's settings allow downloads.
     static bool AktualizujZInternetu();
+    /// Makes the default source anew, and with it its caches.
+    static void initClass();
 
     /// From a currency to złoty: exactly, to grosze, and to the decimals of unit prices.
     /// An amount in the national currency stays, whatever the rate.

@@ -31,6 +31,7 @@ VOSTREL_CLASS(WALUTA, "Waluta", c) {
 }
 
 VOSTREL_CLASS(KURSY, "Kursy", c) {
+    c.chained("initClass", Kursy::initClass);
     c.method("pobierzHTMLWatek", &Kursy::pobierzHTMLWatek);
     c.method("pobierz", Kursy::pobierz);
     c.method("AktualizujZInternetu", Kursy::AktualizujZInternetu);
@@ -45,6 +46,8 @@ VOSTREL_CLASS(KURSY, "Kursy", c) {
 
 VOSTREL_CLASS(KURSYNBP, "KursyNBP", c) {
     c.inherits("Kursy");
+    // Its class starts when the default source is first asked, which must not make that source anew.
+    c.chained("initClass", [] {});
     c.constructor<KursyNBP>();
     c.method("Pobierz", &KursyNBP::Pobierz);
 }

@@ -6,6 +6,7 @@
 #include "library/defaults.hpp"
 #include "library/rounding.hpp"
 #include "platform/morwal/dictionary.hpp"
+#include "platform/runtime/text.hpp"
 #include "rates/income_tax_years.hpp"
 
 namespace vostrel::PodatekDochodowy {
@@ -57,9 +58,20 @@ Decimal obliczUlgePodatkowa(int nRok, int nMiesiac, const PoleRoku& bPole) {
     return nMiesieczna * nMiesiecyWRoku > nRoczna ? nMiesieczna - nGrosz : nMiesieczna;
 }
 
+/// A default row is the year's when any of its pairs says so, by the field's exact name.
+bool czyRokWiersza(const std::vector<FieldValue>& aWiersz, int nRok) {
+    return std::ranges::any_of(aWiersz, [nRok](const FieldValue& para) {
+        return para.field == "ROK_KS" && para.value.isNumber() && para.value.number() == nRok;
+    });
+}
+
+/// The dictionary's names may come in any letter case; of two pairs for one field the later holds.
 Decimal wartoscDomyslna(const std::vector<FieldValue>& aWiersz, std::string_view cPole) {
-    const auto para = std::ranges::find(aWiersz, cPole, &FieldValue::field);
-    return para == aWiersz.end() ? 0 : para->value.number();
+    Decimal nWartosc;
+    for (const FieldValue& para : aWiersz)
+        if (upper(para.field) == cPole)
+            nWartosc = para.value.number();
+    return nWartosc;
 }
 
 }  // namespace
@@ -84,7 +96,7 @@ Decimal ulgaPodatkowa(std::optional<int> nRok, std::optional<int> nMiesiac) {
     if (const Query rok = wierszRoku(nRokUlgi))
         return obliczUlgePodatkowa(nRokUlgi, nMiesiacUlgi, std::bind_front(&Row::number, *rok));
     for (const std::vector<FieldValue>& aWiersz : XDLDATA("ROK"))
-        if (wartoscDomyslna(aWiersz, "ROK_KS") == nRokUlgi)
+        if (czyRokWiersza(aWiersz, nRokUlgi))
             return obliczUlgePodatkowa(nRokUlgi, nMiesiacUlgi, std::bind_front(wartoscDomyslna, aWiersz));
     return nMiesiacUlgi == grudzien ? 0 : ulgaPodatkowa(nRokUlgi - 1, grudzien);
 }

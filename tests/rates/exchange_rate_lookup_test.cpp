@@ -99,8 +99,38 @@ TEST_P(LookupAndDownload, AGarbledAnswerIsADayWithoutARate) {
         server.serve(apiPath("eur", friday), garbled);
         EXPECT_EQ(rates("pobierz", "EUR"), (Array{4.3_dec, "89/A", friday - 1})) << garbled;
     }
+    server.serve(apiPath("eur", friday), "404 NotFound - Not Found - Brak danych", 404);
+    EXPECT_EQ(rates("pobierz", "EUR"), (Array{4.3_dec, "89/A", friday - 1}));
     EXPECT_EQ(storedRates().array().size(), 1);
     EXPECT_THAT(user.failures, IsEmpty());
+}
+
+TEST_P(LookupAndDownload, ARefusedConnectionIsAFailureThatStoresNothing) {
+    std::string closed;
+    {
+        const LoopbackServer gone;
+        closed = gone.address();
+    }
+    std::ofstream(root() + "/Ustawienia.ini") << "[Adresy]\nNBP_API=" << closed << '\n';
+    store(friday - 1, 4);
+    EXPECT_EQ(rates("pobierz", "EUR"), (Array{0, "", friday}));
+    EXPECT_THAT(user.failures, ElementsAre("Nie można pobrać kursu walut EUR z dnia 10-05-2024"));
+    EXPECT_EQ(storedRates().array().size(), 1);
+    EXPECT_FALSE(user.busy);
+}
+
+TEST_P(LookupAndDownload, TheDefaultSourceKeepsADaysTableFileUntilTheClassStartsAgain) {
+    eval("Opcje:AktualizacjaKursyZrodlo := '" + server.address() + "/static'");
+    server.serve("/static/dane/kursy/xml/dir.txt", "a090z240510\r\n");
+    server.serve("/static/dane/kursy/xml/a090z240510.xml",
+                 "<tabela_kursow><pozycja><kod_waluty>EUR</kod_waluty><kurs_sredni>4,32</kurs_sredni></pozycja>"
+                 "<pozycja><kod_waluty>USD</kod_waluty><kurs_sredni>4,01</kurs_sredni></pozycja></tabela_kursow>");
+    EXPECT_EQ(rates("pobierz", "EUR"), (Array{4.32_dec, "", friday}));
+    EXPECT_EQ(rates("pobierz", "USD"), (Array{4.01_dec, "", friday}));
+    EXPECT_EQ(server.requests().size(), 2);
+    rates("initClass");
+    rates("pobierz", "EUR");
+    EXPECT_EQ(server.requests().size(), 4);
 }
 
 TEST_P(LookupAndDownload, CancellingGivesUpOneDayWhoseLateAnswerGoesNowhere) {
