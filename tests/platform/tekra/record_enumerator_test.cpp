@@ -39,6 +39,11 @@ TEST_P(Enumerator, GivesAnItemsLinesNewestFirstThroughAllYears) {
                                           "ORDER BY DATA_DOK DESC, ID DESC",
                                           "01 ", "A"));
     EXPECT_EQ(walk(lines, "ILOSC"), newestFirst);
+    lines.object().assign("sql",
+                          XQLPARSE("SELECT ID, SYMBOL, MAGAZYN, [INDEX], DATA_DOK, ILOSC FROM OBROTYT WHERE "
+                                   "MAGAZYN={1} AND [INDEX]={2} AND DATA_DOK>={3} ORDER BY DATA_DOK DESC, ID DESC",
+                                   "01 ", "A", Date(2023, 1, 1)));
+    EXPECT_EQ(walk(lines, "ILOSC"), newestFirst);
 
     lines.object().assign("doRoku", 2023);
     EXPECT_EQ(walk(lines, "ILOSC"), Array{Value(Array{2023, 2})});
