@@ -1,10 +1,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
+#include "allocations.hpp"
 #include "bench_firm.hpp"
+#include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/queries.hpp"
+#include "platform/runtime/files.hpp"
 #include "ratio.hpp"
 
 namespace vostrel::bench {
@@ -101,12 +105,59 @@ void bareSqlite(benchmark::State& state, const std::string& columns) {
     sqlite3_close(database);
 }
 
+/// A field of a row that stands in a work area, read by name again and again.
+void readField(benchmark::State& state, FirmStorage storage, const std::string& table, const std::string& field,
+               const Value& stored, std::size_t allocationsAllowed) {
+    const BenchFirm firm(storage);
+    firm.fill(table, 1000, [&](int /*number*/) { return BenchFirm::Fields{{field, stored}}; });
+    const Row row(findTable(table)->open());
+    row.cursor().goTo(500);
+    benchmark::DoNotOptimize(row.value(field));
+
+    const std::size_t before = allocationCount();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(row.value(field));
+    const auto perRead = static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocations a read"] = perRead;
+    if (perRead > static_cast<double>(allocationsAllowed))
+        state.SkipWithError("reading a field allocates more than its value");
+}
+
+/// Indexes for every key of the entries, against the size of the file that they index.
+void indexMemory(benchmark::State& state) {
+    const Entries entries(FirmStorage::files, state);
+    const std::vector<std::pair<std::string, Value>> keys{
+        {"NAZWA_SKR", "KONTRAHENT 1"}, {"NUMER_DOK", "FV 1/2024"}, {"UID", "A"}, {"KSEF_REF", "B"}, {"NIP", "C"}};
+    for (auto _ : state) {
+        const std::size_t before = bytesInUse();
+        benchmark::DoNotOptimize(findEntry(keyOf(1))->number("BRUTTO"));
+        for (const auto& [field, value] : keys)
+            benchmark::DoNotOptimize(XQL("FROM WPISY WHERE " + field + "={1}", value));
+        const auto fileSize = std::filesystem::file_size(*findPath(KatalogDanych() + "WPISY.dbf"));
+        const double share = static_cast<double>(bytesInUse() - before) / static_cast<double>(fileSize);
+        state.counters["indexes / file"] = share;
+        if (share >= 1)
+            state.SkipWithError("the indexes take more memory than the file's size");
+    }
+}
+
 // A fixed number of iterations, or the firm would be filled again for each trial run.
 BENCHMARK_CAPTURE(lookup, files, FirmStorage::files)->Arg(few)->Arg(many)->Iterations(500'000);
 BENCHMARK_CAPTURE(lookup, sql, FirmStorage::sql)->Arg(many)->Iterations(100'000);
 BENCHMARK_CAPTURE(bareSqlite, row, "BRUTTO, *")->Arg(many)->Iterations(100'000);
 BENCHMARK_CAPTURE(bareSqlite, column, "BRUTTO")->Arg(many)->Iterations(100'000);
 BENCHMARK_CAPTURE(lookupAndWrite, files, FirmStorage::files)->Arg(few)->Arg(many)->Iterations(100'000);
+// A text of more than a few letters takes one allocation for itself; a number takes none.
+const Value amount = 123.45_dec;
+const Value name = "Zakład Usług Księgowych Żuraw spółka cywilna";
+const Value rate = 4.3215_dec;
+BENCHMARK_CAPTURE(readField, amount_files, FirmStorage::files, "WPISY", "BRUTTO", amount, 0);
+BENCHMARK_CAPTURE(readField, amount_sql, FirmStorage::sql, "WPISY", "BRUTTO", amount, 0);
+BENCHMARK_CAPTURE(readField, text_files, FirmStorage::files, "WPISY", "NAZWA_PEL", name, 1);
+BENCHMARK_CAPTURE(readField, text_sql, FirmStorage::sql, "WPISY", "NAZWA_PEL", name, 1);
+BENCHMARK_CAPTURE(readField, narrow_files, FirmStorage::files, "KURS", "KURS", rate, 0);
+BENCHMARK_CAPTURE(readField, narrow_sql, FirmStorage::sql, "KURS", "KURS", rate, 0);
+BENCHMARK(indexMemory)->Arg(many)->Iterations(1);
 
 const Ratio files("SQLite's own lookup of a row / XQL on files", "bareSqlite/row/100000", "lookup/files/100000",
                   atLeast(3));
@@ -114,6 +165,11 @@ const Ratio sql("XQL on SQL / SQLite's own lookup of a row", "lookup/sql/100000"
 const Ratio growth("XQL on files, 100,000 rows / 1,000", "lookup/files/100000", "lookup/files/1000", atMost(1.5));
 const Ratio growthWithWrites("XQL on files and a write, 100,000 rows / 1,000", "lookupAndWrite/files/100000",
                              "lookupAndWrite/files/1000", atMost(1.5));
+// Were a whole record decoded for one of its fields, an entry of a hundred fields would cost many times a rate.
+const Ratio decodedFiles("A field of an entry / of a rate, on files", "readField/amount_files",
+                         "readField/narrow_files", atMost(1.5));
+const Ratio decodedSql("A field of an entry / of a rate, on SQL", "readField/amount_sql", "readField/narrow_sql",
+                       atMost(3));
 
 }  // namespace
 }  // namespace vostrel::bench

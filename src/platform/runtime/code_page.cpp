@@ -54,11 +54,14 @@ std::string CodePage::decode(std::string_view bytes) const {
         return std::string(bytes);
     std::string text;
     text.reserve(bytes.size() + static_cast<std::size_t>(std::ranges::count_if(bytes, std::not_fn(isAscii))));
-    for (const char byte : bytes) {
-        if (isAscii(byte))
-            text += byte;
-        else
-            utf8::append(text, upperHalf_[static_cast<unsigned char>(byte) - 0x80U]);
+    while (!bytes.empty()) {
+        const auto ascii = static_cast<std::size_t>(std::ranges::find_if_not(bytes, isAscii) - bytes.begin());
+        text.append(bytes.substr(0, ascii));
+        bytes.remove_prefix(ascii);
+        if (!bytes.empty()) {
+            utf8::append(text, upperHalf_[static_cast<unsigned char>(bytes.front()) - 0x80U]);
+            bytes.remove_prefix(1);
+        }
     }
     return text;
 }

@@ -24,12 +24,11 @@ int positionAt(std::string_view text, std::size_t offset) {
     return offset == nowhere ? 0 : length(text.substr(0, offset)) + 1;
 }
 
-std::string filling(std::string_view text, int width, char filler) {
+std::size_t missingFrom(std::string_view text, int width) {
     const int present = length(text);
     const auto count = static_cast<std::size_t>(std::max(width, present) - present);
     checkTextLength(count);
-    std::string missing(count, filler);
-    return missing;
+    return count;
 }
 
 struct Letter {
@@ -123,12 +122,21 @@ std::string trimRight(std::string_view text) {
     return std::string(withoutTrailingBlanks(text));
 }
 
+// One allocation each: a field's value read by name takes no more.
 std::string padLeft(std::string_view text, int width, char filler) {
-    return filling(text, width, filler).append(text);
+    const std::size_t missing = missingFrom(text, width);
+    std::string padded;
+    padded.reserve(missing + text.size());
+    padded.append(missing, filler).append(text);
+    return padded;
 }
 
 std::string padRight(std::string_view text, int width, char filler) {
-    return std::string(text).append(filling(text, width, filler));
+    const std::size_t missing = missingFrom(text, width);
+    std::string padded;
+    padded.reserve(text.size() + missing);
+    padded.append(text).append(missing, filler);
+    return padded;
 }
 
 std::string upper(std::string_view text) {

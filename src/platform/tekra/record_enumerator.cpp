@@ -5,6 +5,7 @@
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/dictionary.hpp"
 #include "platform/morwal/firm_storage.hpp"
+#include "platform/morwal/queries.hpp"
 #include "platform/runtime/module.hpp"
 #include "platform/runtime/text.hpp"
 
@@ -86,9 +87,15 @@ const Row& EnumeratorRekordow::row() const {
 }
 
 int EnumeratorRekordow::Rok() const {
-    if (current_ == nullptr)
-        return RokKsiegowy();
-    return walksSql() && row().has("ROK") ? row().integer("ROK") : current_->year;
+    if (current_ == nullptr || !walksSql())
+        return current_ != nullptr ? current_->year : RokKsiegowy();
+    if (row().has("ROK"))
+        return row().integer("ROK");
+    // A SELECT of a few columns still names its row.
+    if (table_.perYear() && row().has("ID"))
+        if (const Query stored = XQL("#SELECT ROK FROM " + table_.name + " WHERE ID={1}", row().value("ID")))
+            return stored->integer("ROK");
+    return current_->year;
 }
 
 bool EnumeratorRekordow::isWanted(int year) const {
@@ -162,7 +169,7 @@ bool EnumeratorRekordow::nextRowOfSources() {
         current_ = &sources_[next_];
         // An SQL text need not keep to the range of years.
         for (; !row().atEnd(); row().cursor().skip())
-            if (!row().has("ROK") || isWanted(Rok()))
+            if ((!odRoku && !doRoku) || isWanted(Rok()))
                 return true;
     }
     return false;

@@ -1,3 +1,4 @@
+#include "platform/morwal/texts.hpp"
 #include "platform/runtime/text.hpp"
 #include "support/firm.hpp"
 
@@ -138,6 +139,60 @@ TEST_P(Queries, GoToTheDatabaseOnlyWhereThereIsOne) {
         EXPECT_EQ(count(), 1);
     else
         EXPECT_THAT(errorOf(count), HasSubstr("needs an SQL database"));
+}
+
+TEST_P(Queries, RunTheRulesSelectsAsTheyAreWritten) {
+    const auto addDocument = [](int year, const char* symbol, int number, const char* invoice, int value, int paid) {
+        addRow("OBROTYD",
+               {{"SYMBOL", symbol},
+                {"MIESIAC", number},
+                {"NUMER", number},
+                {"NAZWA_SKR", "A"},
+                {"FAKTURA", invoice},
+                {"WARTOSC_F", value},
+                {"WARTOSC_Z", paid},
+                {"DATA_DOK", Date(year, number, 10)},
+                {"CENA_BRT", number == 2}},
+               year);
+    };
+    addDocument(2024, "PZ ", 1, "F1", 100, 0);
+    addDocument(2024, "PZ ", 2, "F2", 50, 50);
+    addDocument(2024, "WZ ", 3, "F3", 10, 0);
+    addDocument(2023, "KPZ", 4, "F4", 10, 0);
+    addDocument(2024, "PZ ", 5, "", 10, 0);
+    for (const auto& [number, price] : {std::pair{1, 7}, {2, 9}})
+        addRow("OBROTYT", {{"SYMBOL", "PZ "},
+                           {"MIESIAC", number},
+                           {"NUMER", number},
+                           {"MAGAZYN", "01"},
+                           {"INDEX", "X"},
+                           {"CENA", price},
+                           {"NAZWA", "Śruba " + std::to_string(number)}});
+
+    const char* liabilities =
+        "#SELECT * FROM OBROTYD WHERE NAZWA_SKR={1} AND SYMBOL IN ('PZ ','KPZ', 'RR ', 'KRR') AND FAKTURA!='' AND "
+        "STAN=0 AND WARTOSC_Z!=WARTOSC_F AND ROK>={2} AND ROK<={3} ORDER BY [ID]";
+    const char* lastPurchase =
+        "!SELECT TOP 1 OBROTYT.CENA, OBROTYD.CENA_BRT FROM OBROTYT JOIN OBROTYD ON OBROTYT.ROK = OBROTYD.ROK AND "
+        "OBROTYT.MIESIAC = OBROTYD.MIESIAC AND OBROTYT.SYMBOL = OBROTYD.SYMBOL AND OBROTYT.NUMER = OBROTYD.NUMER "
+        "WHERE OBROTYD.SYMBOL IN ('PZ ') AND OBROTYT.MAGAZYN={1} AND OBROTYT.[INDEX]={2} AND OBROTYD.NAZWA_SKR={3} "
+        "ORDER BY OBROTYD.DATA_DOK DESC";
+    const auto open = [&] {
+        std::vector<std::string> invoices;
+        for (const Row& document : XQL(liabilities, "A", 2023, 2024))
+            invoices.push_back(document.trimmed("FAKTURA"));
+        const Query price = XQL(lastPurchase, "01 ", FILL("X", 30), FILL("A", 40));
+        EXPECT_EQ(price->number("CENA"), 9);
+        EXPECT_TRUE(price->logical("CENA_BRT"));
+        EXPECT_EQ(XQL("#SELECT NAZWA FROM OBROTYT WHERE ID={1}", 2)->text("NAZWA"), "Śruba 2");
+        EXPECT_EQ(call("XQL", "@SELECT COUNT(*) FROM OBROTYD WHERE ROK={1}", 2024), 4);
+        return invoices;
+    };
+    const ExpectAreaKept kept;
+    if (onSql())
+        EXPECT_THAT(open(), ElementsAre("F1", "F4"));
+    else
+        EXPECT_THAT(errorOf([&] { open(); }), HasSubstr("needs an SQL database"));
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ TEST_P(Enumerator, GivesAnItemsLinesNewestFirstThroughAllYears) {
                                           "ORDER BY DATA_DOK DESC, ID DESC",
                                           "01 ", "A"));
     EXPECT_EQ(walk(lines, "ILOSC"), newestFirst);
+    lines.object().assign("sql",
+                          XQLPARSE("SELECT ID, SYMBOL, MAGAZYN, [INDEX], DATA_DOK, ILOSC FROM OBROTYT WHERE "
+                                   "MAGAZYN={1} AND [INDEX]={2} AND DATA_DOK>={3} ORDER BY DATA_DOK DESC, ID DESC",
+                                   "01 ", "A", Date(2023, 1, 1)));
+    EXPECT_EQ(walk(lines, "ILOSC"), newestFirst);
 
     lines.object().assign("doRoku", 2023);
     EXPECT_EQ(walk(lines, "ILOSC"), Array{Value(Array{2023, 2})});
@@ -52,6 +57,36 @@ TEST_P(Enumerator, WalksYearByYearWithinItsRange) {
     const Receiver entries = Receiver("EnumeratorRekordow")("new", "WPISY");
     entries.object().assign("odRoku", 2022);
     EXPECT_EQ(walk(entries, "DZIEN"), (Array{Array{2023, 23}, Array{2024, 24}}));
+}
+
+TEST_P(Enumerator, TakesItsSelectOnSqlAndItsSeekOnFiles) {
+    const std::vector<std::tuple<int, const char*, int, int, int>> rows{{2023, "A", 1, 10, 0},
+                                                                        {2024, "A", 0, 0, 0},
+                                                                        {2024, "A", 2, 10, 10},
+                                                                        {2024, "B", 1, 10, 0},
+                                                                        {2024, "A", 1, 10, 4}};
+    int number = 0;
+    for (const auto& [year, contractor, kind, value, paid] : rows)
+        addRow("DZIENNIK",
+               {{"DZIEN", ++number},
+                {"NAZWA_SKR", contractor},
+                {"ROZL_TYP", kind},
+                {"WARTOSC_R", value},
+                {"WARTOSC_Z", paid}},
+               year);
+
+    const Receiver entries = Receiver("EnumeratorRekordow")("new", "DZIENNIK", 2);
+    entries.object().assign("seek", "A");
+    entries.object().assign("sql", XQLPARSE("SELECT * FROM [DZIENNIK] WHERE NAZWA_SKR={1} AND ROZL_TYP!=0 AND "
+                                            "(WARTOSC_R != WARTOSC_Z OR WARTOSC_Z = 0) AND ROK>={2} AND ROK<={3} "
+                                            "ORDER BY [ID]",
+                                            "A", 2023, 2024));
+    entries.object().assign("odRoku", 2023);
+    entries.object().assign("doRoku", 2024);
+    // On files every row of the contractor comes, and the rule itself leaves out what the SELECT would.
+    const Value expected = onSql() ? Array{Array{2023, 1}, Array{2024, 5}}
+                                   : Array{Array{2023, 1}, Array{2024, 2}, Array{2024, 3}, Array{2024, 5}};
+    EXPECT_EQ(walk(entries, "DZIEN"), expected);
 }
 
 using TableContext = FirmTest;

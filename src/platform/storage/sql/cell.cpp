@@ -94,7 +94,12 @@ std::optional<Value> decode(const Cell& cell, const Field& field) {
     if (field.width == anyWidth)
         return decodeUndefined(cell, field.type);
     switch (field.type) {
-        case FieldType::text: return padRight(withoutTrailingBlanks(textOf(cell)), field.width);
+        case FieldType::text: {
+            // Another program may have written a number there.
+            const std::string number = cell.kind == Kind::integer || cell.kind == Kind::real ? textOf(cell) : "";
+            const std::string_view text = number.empty() ? cell.bytes : number;
+            return padRight(withoutTrailingBlanks(text), field.width);
+        }
         case FieldType::memo: return textOf(cell);
         case FieldType::date: return Date::fromIso(cell.bytes.substr(0, isoDateLength));
         case FieldType::logical: return logicalOf(cell);
