@@ -1,5 +1,8 @@
 #include "warehouse/additional_description.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/morwal/errors.hpp"
 #include "platform/runtime/text.hpp"
 #include "platform/tekra/xml_document.hpp"
@@ -21,13 +24,32 @@ std::vector<XmlObject::Ptr> elementyOpisu(const XmlDocument& oDokument) {
     return oDokument.select("/Faktura/Fa/DodatkowyOpis", dowolnyPrefiks);
 }
 
+/// The children of `Fa` that the structure of the invoice puts after its descriptions.
+constexpr std::array<std::string_view, 8> aPoOpisach{"FakturaZaliczkowa", "ZwrotAkcyzy", "FaWiersz",
+                                                     "FaWiersze",         "Rozliczenie", "Platnosc",
+                                                     "WarunkiTransakcji", "Zamowienie"};
+
+std::string_view bezPrefiksu(std::string_view cNazwa) {
+    return cNazwa.substr(cNazwa.find(':') + 1);
+}
+
+/// Where the descriptions go: an invoice that has them anywhere else is refused by the national system.
+XmlObject::Ptr pierwszyPoOpisach(const XmlObject& oFa) {
+    for (const XmlObject::Ptr& oDziecko : oFa.getChildList())
+        if (std::ranges::find(aPoOpisach, bezPrefiksu(oDziecko->getName())) != aPoOpisach.end())
+            return oDziecko;
+    return nullptr;
+}
+
 XmlObject::Ptr znajdzLubDodaj(XmlObject& oRodzic, std::string_view cNazwa) {
     const XmlObject::Ptr oElement = oRodzic.selectSingleNode(cNazwa, dowolnyPrefiks);
     return oElement ? oElement : oRodzic.addChild(cNazwa);
 }
 
-void dopisz(XmlObject& oFa, const DodatkowyOpis& opis) {
+void dopisz(XmlObject& oFa, const XmlObject::Ptr& oNastepny, const DodatkowyOpis& opis) {
     const XmlObject::Ptr oOpis = oFa.addChild("DodatkowyOpis");
+    if (oNastepny)
+        oFa.insertChild(*oOpis, *oNastepny);
     if (opis.cNrWiersza && !isBlank(*opis.cNrWiersza))
         oOpis->addChild("NrWiersza", trim(*opis.cNrWiersza));
     oOpis->addChild("Klucz", trim(opis.cKlucz));
@@ -60,8 +82,9 @@ std::string ZapiszDodatkowyOpisDoKsefEx(std::optional<std::string_view> cXml,
         const XmlObject::Ptr oFa = znajdzLubDodaj(*znajdzLubDodaj(oDokument, "Faktura"), "Fa");
         if (oDokument.getChildList().size() > 1)
             RAISEERROR("Tekst XML nie jest fakturą: brak elementu Faktura.");
+        const XmlObject::Ptr oNastepny = pierwszyPoOpisach(*oFa);
         for (const DodatkowyOpis& opis : *aOpisy)
-            dopisz(*oFa, opis);
+            dopisz(*oFa, oNastepny, opis);
     }
     return oDokument.saveText();
 }

@@ -20,7 +20,8 @@ struct DodatkowyOpis {
 /// The descriptions in document order, their texts trimmed.
 std::vector<DodatkowyOpis> PobierzDodatkowyOpisZKsefEx(std::optional<std::string_view> cXml);
 
-/// The XML without its old descriptions, and with these at the end of `Fa`; "" when both arguments are empty.
+/// The XML without its old descriptions, and with these where the invoice's structure puts them: before its advance
+/// invoices, lines and payment, else at the end of `Fa`. "" when both arguments are empty.
 /// Describing a document that is no `Faktura` raises an error, as it would give the text a second top element.
 std::string ZapiszDodatkowyOpisDoKsefEx(std::optional<std::string_view> cXml,
                                         const std::optional<std::vector<DodatkowyOpis>>& aOpisy);

@@ -56,6 +56,20 @@ TEST_P(DocumentMemos, ATableNameCannotChangeTheQuery) {
     EXPECT_EQ(warehouse("OPIS", NIL, "(SELECT NAZWA AS OPIS, ID FROM TOWAR)"), "własny");
 }
 
+TEST_P(DocumentMemos, ARowWithoutAnIdGivesOnlyItsOwnDescription) {
+    if (!onSql())
+        GTEST_SKIP() << "a line file has its ID";
+    ScriptedUser user;
+    Diagnostyka::wlaczona() = true;
+    addRow("OBROTYT", {{"OPIS", "opis"}, {"NAZWA", "nazwa"}});
+    ASSERT_EQ(eval("XQL('#SELECT OPIS, NAZWA FROM OBROTYT')"), true);
+
+    EXPECT_EQ(warehouse("OPIS"), "opis");
+    EXPECT_EQ(warehouse("NAZWA"), "");
+    EXPECT_THAT(user.traces, ::testing::ElementsAre(::testing::HasSubstr("ID")));
+    eval("XQLCLOSE()");
+}
+
 TEST_P(DocumentMemos, OnlyTheDatabasesErrorsAreTracedAndDropped) {
     ScriptedUser user;
     Diagnostyka::wlaczona() = true;

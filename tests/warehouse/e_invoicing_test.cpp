@@ -1,19 +1,30 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <regex>
 
+#include "platform/runtime/files.hpp"
+#include "platform/runtime/text.hpp"
 #include "support/messages.hpp"
 
 namespace vostrel {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 const Receiver eInvoicing("FunkcjeKSeF");
 const Receiver warehouse("FunkcjeMagazynu");
 
 TEST(EInvoicing, FollowsTheFirmsSettings) {
     EXPECT_EQ(eInvoicing("wlaczony"), false);
-    eval("oUstawieniaFirmy:KSEF := 'T'");
-    EXPECT_EQ(eInvoicing("wlaczony"), true);
+    for (const auto& [setting, on] : {std::pair{"' '", false},
+                                      {"0", false},
+                                      {".F.", false},
+                                      {"NIL", false},
+                                      {"1", true},
+                                      {".T.", true},
+                                      {"'T'", true}}) {
+        eval(std::string("oUstawieniaFirmy:KSEF := ") + setting);
+        EXPECT_EQ(eInvoicing("wlaczony"), on) << setting;
+    }
 
     for (const std::string since : {"StoD('')", "'01-02-2006'"}) {
         eval("oUstawieniaFirmy:KSEF_DATA := " + since);
@@ -60,9 +71,9 @@ TEST(AdditionalDescription, IsReplacedAndAllElseStays) {
     EXPECT_EQ(read(invoice), eval("{{'k1', 'w1', ''}, {'k2', '', '3'}}"));
     EXPECT_EQ(write(invoice, "{}"), start + line + end);
     EXPECT_EQ(write(invoice, "{{' a<b ', ' c ', ' 2 '}}"),
-              start + line +
+              start + "\n\t" +
                   "<DodatkowyOpis><NrWiersza>2</NrWiersza><Klucz>a&lt;b</Klucz><Wartosc>c</Wartosc></DodatkowyOpis>" +
-                  end);
+                  line.substr(2) + end);
 }
 
 TEST(AdditionalDescription, KeepsThePrefixOfTheInvoicesNamespace) {
@@ -74,50 +85,6 @@ TEST(AdditionalDescription, KeepsThePrefixOfTheInvoicesNamespace) {
     EXPECT_EQ(write(invoice("stary"), "{{'nowy', 'w', ''}}"), invoice("nowy"));
 }
 
-/// An invoice as the national system has it: its own namespace, three descriptions, lines ending in CR LF.
-std::string sampleInvoice() {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "e_invoice.xml", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// The text without its descriptions, and with these in their place at the end of its element "Fa". A tag is
-/// written with one blank between its attributes, where the sample breaks the line once.
-std::string withDescriptions(std::string invoice, std::string_view descriptions) {
-    const std::string_view broken = "\"\r\nxmlns=";
-    invoice.replace(invoice.find(broken), broken.size(), "\" xmlns=");
-    for (std::size_t start; (start = invoice.find("<DodatkowyOpis>")) != std::string::npos;) {
-        const std::string_view end = "</DodatkowyOpis>";
-        invoice.erase(start, invoice.find(end, start) + end.size() - start);
-    }
-    return invoice.insert(invoice.find("</Fa>"), descriptions);
-}
-
-TEST(AdditionalDescription, OfARealInvoiceChangesNothingElse) {
-    const std::string invoice = sampleInvoice();
-    ASSERT_THAT(invoice, ::testing::HasSubstr("<Faktura xmlns:etd="));
-    const Value descriptions = read(invoice);
-    EXPECT_EQ(descriptions, eval("{{'wysokość pozostałej do zapłaty kwoty', '307635 zł', ''},"
-                                 " {'W terminie 2026-09-15', 'co najmniej 50% pozostałej kwoty', ''},"
-                                 " {'W terminie 2026-10-15', 'pozostała część', ''}}"));
-
-    const std::string rewritten = warehouse("ZapiszDodatkowyOpisDoKsefEx", invoice, descriptions).text();
-    EXPECT_EQ(read(rewritten), descriptions);
-    EXPECT_EQ(rewritten, withDescriptions(invoice,
-                                          "<DodatkowyOpis><Klucz>wysokość pozostałej do zapłaty kwoty</Klucz>"
-                                          "<Wartosc>307635 zł</Wartosc></DodatkowyOpis>"
-                                          "<DodatkowyOpis><Klucz>W terminie 2026-09-15</Klucz>"
-                                          "<Wartosc>co najmniej 50% pozostałej kwoty</Wartosc></DodatkowyOpis>"
-                                          "<DodatkowyOpis><Klucz>W terminie 2026-10-15</Klucz>"
-                                          "<Wartosc>pozostała część</Wartosc></DodatkowyOpis>"));
-    EXPECT_EQ(write(invoice, "{{' nowy ', 'opis', '2'}}"),
-              withDescriptions(invoice,
-                               "<DodatkowyOpis><NrWiersza>2</NrWiersza><Klucz>nowy</Klucz>"
-                               "<Wartosc>opis</Wartosc></DodatkowyOpis>"));
-    EXPECT_EQ(write(invoice, "{}"), withDescriptions(invoice, ""));
-}
-
 TEST(AdditionalDescription, MakesTheElementsThatAreMissing) {
     EXPECT_EQ(read(""), Array());
     EXPECT_EQ(write(" ", "{}"), "");
@@ -126,6 +93,51 @@ TEST(AdditionalDescription, MakesTheElementsThatAreMissing) {
             write(xml, "{{'k', 'w', ' '}}"),
             ::testing::EndsWith(
                 "<Faktura><Fa><DodatkowyOpis><Klucz>k</Klucz><Wartosc>w</Wartosc></DodatkowyOpis></Fa></Faktura>"));
+}
+
+/// An invoice as the national system gives it: a namespace of its own, comments, CR LF and tabs.
+std::string nationalInvoice() {
+    const std::string test(__FILE__);
+    return readFile(test.substr(0, test.rfind('/')) + "/e_invoice.xml").value();
+}
+
+TEST(AdditionalDescription, IsReadFromAndWrittenIntoANationalInvoice) {
+    const std::string invoice = nationalInvoice();
+    const Value descriptions = read(invoice);
+    EXPECT_EQ(descriptions, eval("{{'wysokość pozostałej do zapłaty kwoty', '307635 zł', ''},"
+                                 " {'W terminie 2026-09-15', 'co najmniej 50% pozostałej kwoty', ''},"
+                                 " {'W terminie 2026-10-15', 'pozostała część', ''}}"));
+
+    // Without its descriptions the invoice is what it was, but for a line break between two attributes.
+    const std::regex description(R"(<DodatkowyOpis>[\s\S]*?</DodatkowyOpis>)");
+    const std::string bare = std::regex_replace(replaceAll(invoice, "\"\r\nxmlns=", "\" xmlns="), description, "");
+    EXPECT_EQ(write(invoice, "{}"), bare);
+
+    const std::string rewritten =
+        warehouse("ZapiszDodatkowyOpisDoKsefEx", invoice, Array{Array{"nowy", "opis", "1"}, descriptions.array().at(2)})
+            .text();
+    EXPECT_EQ(std::regex_replace(rewritten, description, ""), bare);
+    EXPECT_THAT(rewritten, HasSubstr("<RodzajFaktury>ROZ</RodzajFaktury>\r\n\t\t\r\n\t\t\r\n\t\t\t\r\n\t\t"
+                                     "<DodatkowyOpis><NrWiersza>1</NrWiersza><Klucz>nowy</Klucz><Wartosc>opis</Wartosc>"
+                                     "</DodatkowyOpis><DodatkowyOpis><Klucz>W terminie 2026-09-15</Klucz>"
+                                     "<Wartosc>co najmniej 50% pozostałej kwoty</Wartosc></DodatkowyOpis>"
+                                     "<FakturaZaliczkowa>"));
+    EXPECT_THAT(rewritten, StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Faktura xmlns:etd="));
+    EXPECT_THAT(rewritten, HasSubstr(" xmlns=\"http://crd.gov.pl/wzor/2025/06/25/13775/\">"));
+    EXPECT_EQ(read(rewritten),
+              eval("{{'nowy', 'opis', '1'}, {'W terminie 2026-09-15', 'co najmniej 50% pozostałej kwoty', ''}}"));
+}
+
+TEST(AdditionalDescription, StandsBeforeWhatTheInvoiceHasAfterIt) {
+    for (const char* after : {"n:FakturaZaliczkowa", "n:ZwrotAkcyzy", "n:FaWiersz", "n:Rozliczenie", "n:Platnosc",
+                              "n:WarunkiTransakcji", "n:Zamowienie"}) {
+        const std::string tail = std::string("<") + after + "/><n:Platnosc/></n:Fa></n:Faktura>";
+        EXPECT_EQ(write("<n:Faktura xmlns:n=\"urn:fa\"><n:Fa><n:P_2>1</n:P_2>" + tail, "{{'k', 'w', ''}}"),
+                  "<n:Faktura xmlns:n=\"urn:fa\"><n:Fa><n:P_2>1</n:P_2>"
+                  "<n:DodatkowyOpis><n:Klucz>k</n:Klucz><n:Wartosc>w</n:Wartosc></n:DodatkowyOpis>" +
+                      tail)
+            << after;
+    }
 }
 
 TEST(AdditionalDescription, RefusesADamagedInvoice) {

@@ -1,5 +1,6 @@
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
+#include "platform/runtime/text.hpp"
 #include "support/firm.hpp"
 #include "support/scripted_user.hpp"
 
@@ -92,6 +93,22 @@ TEST_P(InvoiceNumbers, AreSetInTheDatabaseOrInTheYearsOwnFile) {
     EXPECT_EQ(numbers("zrob", 2022, 3, 12, ""), onSql() ? "12/22" : "00012/2022");
 }
 
+TEST_P(InvoiceNumbers, AreReadAgainWhileTheYearHasNoFormat) {
+    const Row firm = standOn("FIRMA", {{"TYP_NUMER", 2}});
+    EXPECT_EQ(numbers("zrob", 2024, 3, 12), "");
+    EXPECT_EQ(numbers("preferowanaNumeracja"), 2);
+    firm.set("FORMAT_FA", "NN/RR");
+    EXPECT_EQ(numbers("zrob", 2024, 3, 12), "12/24");
+    firm.set({{"FORMAT_FA", "NNN/RR"}, {"TYP_NUMER", 0}});
+    EXPECT_EQ(numbers("zrob", 2024, 3, 12), "12/24");
+
+    // The database holds the settings of an SQL firm, whose year folders have no table files.
+    addRow("FIRMA", {{"FORMAT_FA", "nn/RR"}}, 2023);
+    if (!onSql())
+        dropTable("FIRMA");
+    EXPECT_EQ(numbers("format", 2023), onSql() ? padRight("nn/RR", 45) : "    NNNNN/RRRR/CCCCCCCCC");
+}
+
 TEST_P(InvoiceNumbers, AreRememberedForEachFirmApart) {
     standOn("FIRMA", {{"FORMAT_FA", "A/NN/RR"}});
     EXPECT_EQ(numbers("zrob", 2024, 1, 1), "A/01/24");
@@ -106,7 +123,8 @@ TEST_P(InvoiceNumbers, AreRememberedForEachFirmApart) {
 }
 
 TEST_P(InvoiceNumbers, MayBeChangedOnceWhileTheYearHasNoDocuments) {
-    addRow("OBROTYD", {}, 2023);
+    standOn("OBROTYD", {{"NUMER", 1}}, 2023);
+    const ExpectAreaKept kept;
     ScriptedUser user;
     user.willAnswer({ScriptedUser::yes});
 
@@ -117,7 +135,8 @@ TEST_P(InvoiceNumbers, MayBeChangedOnceWhileTheYearHasNoDocuments) {
 }
 
 TEST_P(InvoiceNumbers, AreNotOfferedForChangeAfterTheFirstDocument) {
-    addRow("OBROTYD", {});
+    standOn("OBROTYD", {{"NUMER", 1}});
+    const ExpectAreaKept kept;
     ScriptedUser user;
     EXPECT_EQ(numbers("sprawdzCzyMoznaZmienic"), false);
     EXPECT_THAT(user.questions, ElementsAre());

@@ -174,6 +174,12 @@ void XmlObject::addChild(const XmlObject& element) {
         throw RuntimeError("an XML element cannot be moved into itself or to another document");
 }
 
+void XmlObject::insertChild(const XmlObject& element, const XmlObject& before) {
+    pugi::xml_node self = node_->self;
+    if (!self.insert_move_before(element.node_->self, before.node_->self))
+        throw RuntimeError("an XML element can only be moved before a child of the element that receives it");
+}
+
 void XmlObject::remove() {
     XmlObject(node_->at(node_->attic)).addChild(*this);
 }

@@ -47,6 +47,8 @@ public:
     Ptr addChild(std::string_view name, std::string_view text = {});
     /// Moves an element of the same document to the end of this one.
     void addChild(const XmlObject& element);
+    /// Moves an element of the same document to stand just before `before`, which is one of this one's children.
+    void insertChild(const XmlObject& element, const XmlObject& before);
     /// Takes the element out of its document. It can still be read.
     void remove();
 
