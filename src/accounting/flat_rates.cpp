@@ -28,8 +28,15 @@ Query wierszRoku(int nRok, std::string_view cKontekst = {}) {
     return KontekstZbioru::otworz(cKontekst, nRok);
 }
 
-Stawki zapisaneStawki(int nRok, std::string_view cKontekst = {}) {
+/// Written as the host writes a rate, with one decimal.
+Stawki bezStawek() {
     Stawki aStawki;
+    aStawki.fill(0.0_dec);
+    return aStawki;
+}
+
+Stawki zapisaneStawki(int nRok, std::string_view cKontekst = {}) {
+    Stawki aStawki = bezStawek();
     if (const Query rok = wierszRoku(nRok, cKontekst)) {
         int nPozycja = 0;
         for (Decimal& nStawka : aStawki)
@@ -42,7 +49,7 @@ Stawki zapisaneStawki(int nRok, std::string_view cKontekst = {}) {
 
 int POBIERZSTAWKI(Value& aStawki, std::optional<std::string_view> cKontekst, std::optional<int> nRok) {
     const Stawki aRoku =
-        prowadziEwidencjePrzychodow() ? zapisaneStawki(lubRokKsiegowy(nRok), cKontekst.value_or("")) : Stawki();
+        prowadziEwidencjePrzychodow() ? zapisaneStawki(lubRokKsiegowy(nRok), cKontekst.value_or("")) : bezStawek();
     aStawki = toValue(aRoku);
     return liczbaStawek - static_cast<int>(std::ranges::count(aRoku, Decimal()));
 }
@@ -64,7 +71,7 @@ Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const Decimal& nStawka) {
         if (!nZapisana.isZero() && nObowiazujaca == nStawka)
             return FunkcjeKsiegowe::wartoscKsiegowa(STAWKARYCZALTUCOMBODOBAZA(nPozycja));
     }
-    return 0;
+    return 0.0_dec;
 }
 
 std::string STAWKARYCZALTUFORMATUJ(int nKod, Value& aStawki) {

@@ -8,8 +8,12 @@ TEST(FlatRateCodes, CodeFiveComesLastInTheList) {
         EXPECT_EQ(call("STAWKARYCZALTUBAZADOCOMBO", code), position);
         EXPECT_EQ(call("STAWKARYCZALTUCOMBODOBAZA", position), code);
     }
-    for (const int noCode : {-3, 0, 11})
+    for (const int noCode : {-3, 0, 11}) {
         EXPECT_EQ(call("STAWKARYCZALTUBAZADOCOMBO", noCode), 10);
+        EXPECT_EQ(eval("STAWKARYCZALTUCOMBODOBAZA(STAWKARYCZALTUBAZADOCOMBO(" + std::to_string(noCode) + "))"), 5);
+    }
+    for (const auto& [position, code] : {std::pair{0, 0}, {9, 10}, {11, 12}})
+        EXPECT_EQ(call("STAWKARYCZALTUCOMBODOBAZA", position), code);
 }
 
 class FlatRates : public FirmTest {

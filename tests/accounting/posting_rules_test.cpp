@@ -79,6 +79,15 @@ TEST_P(PostingRules, PutTheContractorsFieldsInOnceAndAsValues) {
     EXPECT_THAT(user.failures, SizeIs(2));
 }
 
+TEST_P(PostingRules, TakeAFieldThatAnOlderContractorTableLacksAsBlank) {
+    dropFields("KLIENT", {"EMAIL", "PREF_CENA", "TP"});
+    addRow("KLIENT", {{"NAZWA_SKR", "ALFA"}});
+    addRule(R"(KLIENT:EMAIL == "" .AND. KLIENT:PREF_CENA == 0 .AND. .NOT. KLIENT:TP)", 5);
+
+    EXPECT_EQ(account("ALFA"), 5);
+    EXPECT_THAT(user.failures, IsEmpty());
+}
+
 TEST_P(PostingRules, LetNoNameOutOfTheQuotesAroundItsMarker) {
     addRow("KLIENT", {{"NAZWA_SKR", "ALFA"}, {"NAZWA_PEL", "Hurt Alfa"}});
     addRow("KLIENT", {{"NAZWA_SKR", "BETA"}, {"NAZWA_PEL", "' .OR. .T. .OR. '"}});

@@ -77,6 +77,8 @@ TEST_P(Registers, AreListedInTheTablesOrderAfterTheSpecialChoices) {
 
 TEST_P(Registers, HaveTheFirstMarkedOneAsTheDefault) {
     addRow("EWID", {{"NR_EWID", 1}, {"DOMYSLNA", true}});
+    standOn("WPISY", Fields{});
+    const ExpectAreaKept kept;
     EXPECT_EQ(ewidencje("DomyslnaEwidencja"), 3);
     dropFields("EWID", {});
     EXPECT_EQ(ewidencje("DomyslnaEwidencja"), 0);
@@ -84,6 +86,8 @@ TEST_P(Registers, HaveTheFirstMarkedOneAsTheDefault) {
 
 TEST_P(Registers, AreNamedFromTheTableButForTheCurrentOne) {
     eval("Ewidencje():NumerEwidencji := 3");
+    standOn("WPISY", Fields{});
+    const ExpectAreaKept kept;
 
     EXPECT_EQ(ewidencje("PelenNumer"), "<Wszystkie ewidencje>");
     EXPECT_EQ(ewidencje("PelenNumer", 0), "<Brak ewidencji>");
