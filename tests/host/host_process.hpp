@@ -18,4 +18,25 @@ struct HostRun {
 /// Runs vostrel-host to its end, with `input` as its standard input.
 HostRun runHost(const std::vector<std::string>& arguments, std::string_view input = "");
 
+/// vostrel-host on a terminal of its own, as a person types to it. It is killed at the end of the scope.
+class TerminalSession {
+public:
+    TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+    ~TerminalSession();
+
+    /// As typed on the keyboard: "\x04" is Ctrl-D.
+    void type(std::string_view keys) const;
+    /// All that the terminal shows until `text` has appeared, with it and without carriage returns;
+    /// all that came when it does not appear within seconds.
+    std::string readUntil(std::string_view text) const;
+    /// Waits for the end of the host.
+    int status();
+
+private:
+    int terminal_ = -1;
+    int process_ = -1;
+};
+
 }  // namespace vostrel

@@ -90,6 +90,35 @@ TEST(Terminal, LeavesNoWindowOfAFailedLineToTheNext) {
                                          R"({"error": "division by zero", "line": 3})", R"({"value": 7})"));
 }
 
+TEST(Terminal, LetsAPersonAnswerAQuestionAndWorkAWindowAndReadsOnAfterCtrlD) {
+    TerminalSession person;
+    const auto enter = [&](const std::string& line, std::string_view prompt) {
+        person.type(line + '\n');
+        return person.readUntil(prompt);
+    };
+    ASSERT_THAT(person.readUntil("vostrel> "), HasSubstr("vostrel> "));
+
+    EXPECT_THAT(enter("PYTANIE('Usunąć?')", "t/n> "), HasSubstr("Usunąć? [t/n]"));
+    EXPECT_THAT(enter("t", "vostrel> "), HasSubstr(".T.\n"));
+
+    const std::string window = listWindow("o:showModal(), POWIADOMIENIE('po oknie')");
+    EXPECT_THAT(enter(window, "number or button> "), HasSubstr("> 1.  Żuraw  1.50\n  2.  B      20\n[OK] (Usuń)\n"));
+    EXPECT_THAT(enter("2", "number or button> "), HasSubstr("  1.  Żuraw  1.50\n> 2.  B      20\n"));
+    EXPECT_THAT(enter("Usuń", "number or button> "), HasSubstr("the window has no item or enabled button Usuń"));
+    EXPECT_THAT(enter("ok", "vostrel> "), HasSubstr("B\npo oknie\nvostrel> "));
+
+    // Ctrl-D closes a window and answers a question no, and the host reads on; at its prompt it ends the host.
+    enter(window, "number or button> ");
+    person.type("\x04");
+    EXPECT_THAT(person.readUntil("vostrel> "), HasSubstr("\npo oknie\nvostrel> "));
+    enter("PYTANIE('Dalej?')", "t/n> ");
+    person.type("\x04");
+    EXPECT_THAT(person.readUntil("vostrel> "), HasSubstr(".F.\n"));
+    EXPECT_THAT(enter("1 + 1", "vostrel> "), HasSubstr("2\n"));
+    person.type("\x04");
+    EXPECT_EQ(person.status(), 0);
+}
+
 TEST(Terminal, ShowsWaitWindowsToATerminalOnly) {
     const HostRun run =
         runHost({"-e", "w := OknoOczekiwania():new('Trwa')", "-e", "p := OknoPostepu():new(2, 'A'):zrob()"});

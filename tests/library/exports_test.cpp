@@ -46,6 +46,23 @@ TEST(Exports, AreReachedByNameAndAsCSymbolsWithoutAFirm) {
     }
 }
 
+TEST(Exports, RefuseHiddenAndProtectedMembersFromOutside) {
+    constexpr std::pair<const char*, const char*> members[] = {
+        {"Kontrahent", "pobierzNazwe"},         {"Kontrahent", "XqlOpen"}, {"FunkcjeRozliczenia", "dodajDoTerminarza"},
+        {"FunkcjeRozliczenia", "usunZerowe"},   {"Zelvana", "instPath"},   {"ZelvanaLauncher", "tworzPola"},
+        {"ZelvanaLauncher", "uzupelnijPozycje"}};
+    for (const auto& [className, member] : members)
+        EXPECT_EQ(errorOf([&] { Receiver{className}(member); }),
+                  std::string(className) + ':' + member + ": unknown message");
+
+    const Receiver reader = Receiver("ZVBinEksport")("new");
+    for (const std::string variable : {"aDane", "nKursor"}) {
+        EXPECT_EQ(errorOf([&] { reader(variable); }), "ZVBinEksport:" + variable + ": unknown message");
+        EXPECT_EQ(errorOf([&] { reader.object().assign(variable, Array()); }),
+                  "ZVBinEksport:" + variable + ": no such variable to assign");
+    }
+}
+
 using SelfChecks = FirmTest;
 ON_BOTH_STORAGES(SelfChecks);
 
