@@ -77,15 +77,23 @@ Class& classObject(std::string_view name) {
     ClassBuilder builder(*created);
     entry->definition(builder);
 
+    // A definition may ask for a class whose own start asks for this one, which is then made and started inside
+    // it: that one stands, and this copy goes with the call.
+    const auto [registered, inserted] = runtime.classes_.emplace(entry->name, created);
+    if (!inserted)
+        return *registered->second;
+
     // Registered before `initClass`, which may ask for its own class; a class whose `initClass` fails is made anew.
-    runtime.classes_.emplace(entry->name, created);
     try {
         created->send("initClass");
     } catch (...) {
         runtime.classes_.erase(entry->name);
         throw;
     }
-    return *created;
+    // What the caller gets must outlive the call, so it is the class that stands under the name now.
+    if (const auto found = runtime.classes_.find(name); found != runtime.classes_.end())
+        return *found->second;
+    throw RuntimeError("class " + entry->name + " was removed while it started");
 }
 
 Value callFunction(std::string_view name, Arguments arguments) {

@@ -92,6 +92,17 @@ TEST_F(Classes, NameClassMethodAndArgumentInErrors) {
               "Person:count: argument 1 must be a whole number");
 }
 
+TEST_F(Classes, ThatAreAskedForWhileTheirDefinitionRunsStandOnce) {
+    // The base's start asks for the class that is being defined on it, as a rate source's default does.
+    module.defineClass("Base", [](ClassBuilder& c) { c.method("initClass", [] { call("Outer"); }); });
+    module.defineClass("Outer", [](ClassBuilder& c) { c.inherits("Base").method("kind", [] { return "outer"; }); });
+
+    const Class& outer = classObject("Outer");
+    EXPECT_EQ(&outer, &classObject("Outer"));
+    EXPECT_EQ(outer.className(), "Outer");
+    EXPECT_EQ(call("Outer").object().get(), &outer);
+}
+
 TEST_F(Classes, OfANewerModuleHideOlderOnesWhileItLives) {
     EXPECT_EQ(person("kind"), "person");
     {
