@@ -32,15 +32,24 @@ TEST(Morwal, ComparesArrayElementsByContent) {
     EXPECT_EQ(call("ACONTAINS", rows, Array{"B", 1}), false);
 }
 
+TEST(Morwal, TakesTheFallbackOnlyForNoValue) {
+    for (const Value& given : {Value(0), Value(""), Value(false), Value(Date())})
+        EXPECT_EQ(call("NVL", given, 5), given);
+    EXPECT_EQ(call("NVL", NIL, 5), 5);
+}
+
 TEST(Morwal, MovesADueDatePastWeekendsAndHolidays) {
     const std::pair<Date, Date> cases[] = {
         {{2024, 5, 10}, {2024, 5, 10}},   {{2024, 3, 30}, {2024, 4, 2}},    {{2024, 5, 30}, {2024, 5, 31}},
         {{2025, 4, 20}, {2025, 4, 22}},   {{2038, 4, 26}, {2038, 4, 27}},   {{2049, 4, 19}, {2049, 4, 20}},
         {{2010, 1, 6}, {2010, 1, 6}},     {{2011, 1, 6}, {2011, 1, 7}},     {{2018, 11, 10}, {2018, 11, 13}},
         {{2024, 12, 24}, {2024, 12, 24}}, {{2025, 12, 24}, {2025, 12, 29}}, {{}, {}},
+        {{2024, 1, 1}, {2024, 1, 2}},     {{2024, 5, 1}, {2024, 5, 2}},     {{2024, 5, 3}, {2024, 5, 6}},
+        {{2024, 8, 15}, {2024, 8, 16}},   {{2024, 11, 1}, {2024, 11, 4}},   {{2024, 11, 11}, {2024, 11, 12}},
+        {{2024, 12, 25}, {2024, 12, 27}}, {{2019, 11, 12}, {2019, 11, 12}}, {{2024, 5, 2}, {2024, 5, 2}},
     };
     for (const auto& [due, expected] : cases)
-        EXPECT_EQ(call("DZIENROBOCZY", due), expected);
+        EXPECT_EQ(call("DZIENROBOCZY", due), expected) << due.toIso();
 }
 
 TEST(Morwal, FindsTheEdgesOfMonths) {
