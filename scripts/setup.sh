@@ -41,6 +41,11 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
     echo "Installing ${missing[*]}"
+    # Asked once here, so that a refusal is said once and names what to install.
+    if ((EUID != 0)) && ! { command -v sudo >/dev/null && sudo -v; }; then
+        echo "Installing needs root or sudo. As root: apt-get install ${missing[*]}"
+        return 1
+    fi
     # One unreachable source fails the update, though the others may have all that is needed.
     apt_get update || true
     apt_get install --no-install-recommends "${missing[@]}"
