@@ -17,8 +17,7 @@ namespace {
 constexpr std::size_t najwiecejOpisow = 10;
 
 /// Every entry of a year. A firm that keeps its tables in SQL has no file to scan, and a check that looked
-/// nowhere would report no duplicates; so there the rows come from a query. False when the file cannot be
-/// opened or the year has none.
+/// nowhere would report no duplicates; so there the rows come from a query. False when the year has none.
 OpenArea wpisyRoku(int nRok, const std::string& cTabela) {
     if (XDLISSQLTABLE(cTabela))
         return XQL("FROM " + cTabela + " WHERE ROK={1}", nRok);
@@ -27,12 +26,7 @@ OpenArea wpisyRoku(int nRok, const std::string& cTabela) {
         Diagnostyka::trace("Nie istnieje " + cSciezka + ".dbf");
         return {};
     }
-    try {
-        return OTWORZZBIOR(cSciezka);
-    } catch (const RuntimeError& blad) {
-        Diagnostyka::raportujBlad(blad);
-        return {};
-    }
+    return OTWORZZBIOR(cSciezka);
 }
 
 std::string nipZKodem(const Row& wpis) {
@@ -116,11 +110,18 @@ bool SprawdzDuplikat::dodajPowtorzony(int nRokWpisu, const std::string& cTabelaW
 OpenArea SprawdzDuplikat::kandydaci(int nRokSzukany, const std::string& cTabelaSzukana,
                                     const Porownywane& porownywane) const {
     const std::string cWRoku = "FROM " + cTabelaSzukana + " WHERE ROK={1}";
-    if (porownywane.lNumer)
-        return XQL(cWRoku + " AND NUMER_DOK={2} IMPORTANT_SIGN", nRokSzukany, cNumerDokumentu.value_or(""));
-    if (porownywane.lNIP)
-        return XQL(cWRoku + " AND NIP_KOD={2} AND NIP={3}", nRokSzukany, cNIPKod.value_or(""), cNIP.value_or(""));
-    return porownywane.lData || porownywane.lKwota ? wpisyRoku(nRokSzukany, cTabelaSzukana) : OpenArea();
+    // A table that cannot be opened (its memo file gone, its header garbled) holds no candidates, whichever way
+    // they are sought: the other tables are still searched.
+    try {
+        if (porownywane.lNumer)
+            return XQL(cWRoku + " AND NUMER_DOK={2} IMPORTANT_SIGN", nRokSzukany, cNumerDokumentu.value_or(""));
+        if (porownywane.lNIP)
+            return XQL(cWRoku + " AND NIP_KOD={2} AND NIP={3}", nRokSzukany, cNIPKod.value_or(""), cNIP.value_or(""));
+        return porownywane.lData || porownywane.lKwota ? wpisyRoku(nRokSzukany, cTabelaSzukana) : OpenArea();
+    } catch (const RuntimeError& blad) {
+        Diagnostyka::raportujBlad(blad);
+        return {};
+    }
 }
 
 bool SprawdzDuplikat::tenSamDokument(const Row& wpis, const Porownywane& porownywane) const {

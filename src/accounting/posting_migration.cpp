@@ -46,7 +46,9 @@ void sprobuj(const std::function<void()>& krok) {
 }  // namespace
 
 void initClass() {
-    IniFile oUstawienia = Ustawienia::ini("Ustawienia");
+    // One that cannot be read (a folder in its place, no right to read it) holds nothing to move, as a missing one.
+    IniFile oUstawienia;
+    sprobuj([&] { oUstawienia = Ustawienia::ini("Ustawienia"); });
     bool lPrzeniesiono = false;
     for (const std::string_view cSymbol : aSymbole)
         sprobuj([&] { lPrzeniesiono = przenies(oUstawienia, cSymbol) || lPrzeniesiono; });

@@ -1,5 +1,7 @@
 #include "fixedassets/document_settling.hpp"
 
+#include <algorithm>
+
 #include "fixedassets/register.hpp"
 
 namespace vostrel {
@@ -40,8 +42,17 @@ ZmianyZDokumentow rozliczDokumenty(const Row& srodek, Miesiac miesiac, const Dec
             zmiany.nZmianaOdpisu += dokument.number("ZM_WAMORT");
         }
         dokument.set("ROZLICZ", true);
+        zmiany.aRozliczone.push_back(dokument.recordNumber());
     }
     return zmiany;
+}
+
+void cofnijRozliczenie(const Row& srodek, Miesiac miesiac, const ZmianyZDokumentow& zmiany) {
+    if (zmiany.aRozliczone.empty())
+        return;
+    for (const Row& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok))
+        if (std::ranges::find(zmiany.aRozliczone, dokument.recordNumber()) != zmiany.aRozliczone.end())
+            dokument.set("ROZLICZ", false);
 }
 
 }  // namespace vostrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "fixedassets/months.hpp"
 #include "platform/runtime/row.hpp"
 
@@ -11,10 +13,14 @@ struct ZmianyZDokumentow {
     Decimal nUlepszenia100;  ///< improvements written off at once, without a limit
     Decimal nZmianaUmorzenia;
     Decimal nZmianaOdpisu;
+    std::vector<int> aRozliczone;  ///< the record numbers of the documents
 };
 
 /// Marks an asset's documents as settled, up to a month. An improvement larger than `nWolnyLimit`, what is left of
 /// the de minimis limit, waits.
 ZmianyZDokumentow rozliczDokumenty(const Row& srodek, Miesiac miesiac, const Decimal& nWolnyLimit);
+
+/// Marks the documents that `rozliczDokumenty` settled as not settled again.
+void cofnijRozliczenie(const Row& srodek, Miesiac miesiac, const ZmianyZDokumentow& zmiany);
 
 }  // namespace vostrel

@@ -109,7 +109,13 @@ Przeliczenie FunkcjeAmortyzacji::przelicz(std::optional<int> nRok, std::optional
     }
     nOdpis = zKoncowka(nOdpis, podstawa.nPozostala);
 
-    if (lZapis && odpis.lDoZapisu)
+    if (lZapis && !odpis.lDoZapisu) {
+        // A month that stores nothing takes nothing in. A correction settled here would have its change of the
+        // accumulated depreciation stored by no month at all.
+        cofnijRozliczenie(srodek, miesiac, zmiany);
+        return {nOdpis, srodek.number("UMORZENIE"), odpis.rodzaj, xSuma, odpis.lZawieszona};
+    }
+    if (lZapis)
         srodek.set({{"WART_INWEN", podstawa.nPozostala - nOdpis},
                     {"UMORZENIE", nUmorzenie + nOdpis},
                     {"DATA_OAM", OSTATNIDZIENMIESIACA(miesiac.nRok, miesiac.nMiesiac)}});

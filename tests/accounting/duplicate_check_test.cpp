@@ -5,8 +5,11 @@
 namespace vostrel {
 namespace {
 
+using ::testing::AnyOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::SizeIs;
 
 const Receiver sprawdzDuplikat("SprawdzDuplikat");
 
@@ -154,6 +157,29 @@ TEST_P(Duplicates, AFullScanPassesOverMissingAndDamagedFiles) {
     EXPECT_EQ(checkOfCurrent()("sprawdz").array().size(), 1U);
     EXPECT_THAT(user.traces,
                 ElementsAre(HasSubstr("WPISY.dbf"), "Nie istnieje " + KatalogKorzenia() + "2023\\DZIENNIK.dbf"));
+}
+
+TEST_P(Duplicates, PassOverAnEarlierYearsTableThatCannotBeOpenedWhateverTheyCompare) {
+    addRow("DZIENNIK", invoice());
+    addRow("WPISY", invoice(), 2023);
+    // An SQL firm keeps every year in one database: no year's table can be damaged alone.
+    if (!onSql()) {
+        removeFile(root() + "/2023/DZIENNIK.dbt");
+        std::string header = readFile(root() + "/2023/WPISY.dbf").value();
+        header.replace(0, 12, 12, '\xff');
+        replaceFile(root() + "/2023/WPISY.dbf", header);
+    }
+    const ScriptedUser user;
+    eval("Diagnostyka():wlaczona := .T.");
+    standOn("WPISY", invoice());
+    const ExpectAreaKept kept;
+
+    for (const std::vector<std::string>& settings : {std::vector<std::string>{}, {"NUM", "NIP"}, {"NUM", "DD"}}) {
+        switchOn(settings);
+        EXPECT_EQ(checkOfCurrent(NIL, "WPISY")("sprawdz").array().size(), onSql() ? 2U : 1U) << settings.size();
+    }
+    EXPECT_THAT(user.traces, SizeIs(onSql() ? 0 : 6));
+    EXPECT_THAT(user.traces, Each(AnyOf(HasSubstr("2023/DZIENNIK.dbt"), HasSubstr("2023/WPISY.dbf"))));
 }
 
 }  // namespace

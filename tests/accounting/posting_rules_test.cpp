@@ -137,6 +137,18 @@ TEST_P(PostingRules, AreMovedOutOfTheSettingsFileOnFirstUse) {
     EXPECT_EQ(account(), 0);
 }
 
+TEST_P(PostingRules, AnswerWhenTheSettingsFileCannotBeRead) {
+    // The tests run as root, who may read any file; a folder in the file's place cannot be read by anyone.
+    makeFolder(settings);
+    addRule("", 4);
+    eval("Diagnostyka():wlaczona := .T.");
+
+    EXPECT_EQ(account(), 4);
+    EXPECT_EQ(account(), 4);
+    EXPECT_THAT(user.traces, ElementsAre(::testing::HasSubstr("Ustawienia.ini")));
+    EXPECT_EQ(rules(), (Array{Array{"FA", "", 4, 0, ""}}));
+}
+
 TEST_P(PostingRules, StayInTheSettingsFileUntilTheyAreStored) {
     const std::string tooWide = "[Księgowanie automatyczne]\nWZ=12345678901\n";
     replaceFile(settings, tooWide + "FA=4\n");

@@ -86,6 +86,26 @@ TEST_P(WriteOffs, TakeAnImprovementFromTheNextMonthAndACorrectionAtOnce) {
     EXPECT_EQ(rowsOf("DOKUMENT", {"ROZLICZ"}), (Array{Array{true}, Array{true}, Array{false}}));
 }
 
+TEST_P(WriteOffs, LeaveACorrectionToTheFirstMonthThatStores) {
+    const std::tuple<const char*, Fields, int, Fields> cases[] = {
+        {"before the first month", {{"MIES_NAMOR", "202404"}}, 1, {}},
+        {"an unknown frequency", {{"CZEST_O", "X"}}, 1, {{"CZEST_O", "M"}}},
+        {"no method", {{"AMORTYZ", 0}}, 0, {{"AMORTYZ", 1}}},
+    };
+    for (const auto& [name, fields, kind, later] : cases) {
+        SCOPED_TRACE(name);
+        const Row asset = standOnAsset(fields);
+        addDocument("PK", {2024, 2, 5}, {{"ZM_WUMORZ", 50}, {"ZM_WAMORT", 7}});
+
+        EXPECT_EQ(depreciation("przelicz", 2024, 3, true), (Array{0, 0, kind, NIL, false}));
+        EXPECT_EQ(stored(asset), (Array{0, 0, Date()}));
+        asset.set(later);
+        EXPECT_EQ(depreciation("przelicz", 2024, 4, true), (Array{107, 50, 1, NIL, false}));
+        EXPECT_EQ(stored(asset), (Array{11'900, 150, Date(2024, 4, 30)}));
+    }
+    EXPECT_EQ(rowsOf("DOKUMENT", {"ROZLICZ"}), (Array{Array{true}, Array{true}, Array{true}}));
+}
+
 TEST_P(WriteOffs, TakeAnImprovementOfTheFirstYearWholeAfterAOneOff) {
     const Row asset = standOnAsset({inMarch, {"STO", true}, {"WART_100", 12000}});
     addDocument("MT", {2024, 3, 20}, {{"WARTOSC", 500}});

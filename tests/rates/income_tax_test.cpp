@@ -1,3 +1,4 @@
+#include "platform/morwal/dictionary.hpp"
 #include "support/firm.hpp"
 
 namespace vostrel {
@@ -120,9 +121,24 @@ TEST_P(IncomeTax, TheReliefFallsBackOnTheDefaultRowAndThenOnThePreviousDecember)
     EXPECT_EQ(tax("ulgaPodatkowa", 2021, 5), 0);
 }
 
-TEST_P(IncomeTax, TheDefaultRowsBeginWithTheScaleAsItStoodAtTheEndOf2022) {
-    EXPECT_EQ(tax("ulgaPodatkowa", 2022, 6), 300);
-    EXPECT_EQ(tax("ulgaPodatkowa", 2022, 7), 300);
+TEST_P(IncomeTax, TheDefaultRowsHoldTheStatutesScale) {
+    // 17% less 5100 a year until the cut of July 2022, then 12% less 3600, and 32% above 120,000 throughout.
+    for (const auto& [month, relief] : {std::pair{1, 425}, {6, 425}, {7, 300}, {12, 300}})
+        EXPECT_EQ(tax("ulgaPodatkowa", 2022, month), relief) << month;
+
+    const std::vector<std::vector<FieldValue>> defaults = XDLDATA("ROK");
+    for (const std::vector<FieldValue>& row : defaults)
+        addRow("ROK", row);
+    EXPECT_EQ(tax("stawkaPodatku", 50'000, 2022, 6), (Array{17, true}));
+    EXPECT_EQ(tax("stawkaPodatku", 50'000, 2022, 7), (Array{12, true}));
+    EXPECT_EQ(tax("obliczPodatek", 50'000, 2022, 5), 3400);
+    for (const std::vector<FieldValue>& row : defaults) {
+        const int year = row.front().value.integer();
+        EXPECT_EQ(tax("obliczPodatek", 30'000, year, 12), 0) << year;
+        EXPECT_EQ(tax("obliczPodatek", 150'000, year, 12), 20'400) << year;
+        EXPECT_EQ(tax("stawkaPodatku", 150'000, year, 12), (Array{32, true})) << year;
+        EXPECT_EQ(tax("ulgaPodatkowa", year, 12), 300) << year;
+    }
 }
 
 TEST(IncomeTaxFormulas, TheReducingAmountFollowsTheYearsLaw) {

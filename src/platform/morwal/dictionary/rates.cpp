@@ -31,7 +31,9 @@ std::vector<TableDefinition> rates() {
 }
 
 std::vector<std::vector<FieldValue>> statutoryTaxScales() {
-    // The scale in force since 2022, carried forward until the law changes.
+    // The scale in force since 2022, carried forward until the law changes: 12% and 32% above 120,000, with a
+    // tax-free 30,000. 2022 began at 17%; the rules of that year cut it to 12% from July and for the year's tax,
+    // so its row holds the 17% with which it began, and the reducing amount of the year's tax.
     constexpr int firstYear = 2022;
     constexpr int lastYear = 2030;
     constexpr int twoBands = -1;
@@ -40,7 +42,7 @@ std::vector<std::vector<FieldValue>> statutoryTaxScales() {
     for (int taxYear = firstYear; taxYear <= lastYear; ++taxYear)
         rows.push_back({{"ROK_KS", taxYear},
                         {"ILOSC_PR", twoBands},
-                        {"STAWKA1", 12},
+                        {"STAWKA1", taxYear == firstYear ? 17 : 12},
                         {"PROG_POD1", 120'000},
                         {"STAWKA2", 32},
                         {"ULGA_POD", 30'000},
