@@ -35,21 +35,34 @@ std::optional<std::vector<FieldValue>> kopiaZKartoteki(std::string_view cNazwaSk
     return aKopia;
 }
 
+std::string zapytanie(std::string_view cTabela) {
+    return "FROM " + std::string(cTabela) + " WHERE NAZWA_SKR={1}";
+}
+
+/// The years whose folders the change walks, taken before anything changes: a root that cannot be listed stops
+/// the change before its first table, not after the shared ones. Not `dostepneLata`, which would let such a root
+/// pass for one without years. None where every table is reached by one query.
+std::vector<int> lataDoPrzejrzenia() {
+    if (std::ranges::all_of(aWszystkie, [](std::string_view cTabela) { return XQLISKNOWN(zapytanie(cTabela)); }))
+        return {};
+    return numbersUnderRoot();
+}
+
 struct ZmianaNazwy {
     std::string_view cStara;
     std::string_view cNowa;
     bool lWyczyscKopie;
     std::vector<FieldValue> aStaraKopia;
+    std::vector<int> aLata;
 
     void wTabeli(std::string_view cTabela) const {
-        const std::string cZapytanie = "FROM " + std::string(cTabela) + " WHERE NAZWA_SKR={1}";
+        const std::string cZapytanie = zapytanie(cTabela);
         const bool lZKopia = std::ranges::count(aZKopia, cTabela) > 0;
         if (XQLISKNOWN(cZapytanie)) {
             wWierszach(cZapytanie, lZKopia);
             return;
         }
-        // Not `dostepneLata`: a root that cannot be listed must stop the change, not pass for one without years.
-        for (const int nRok : numbersUnderRoot()) {
+        for (const int nRok : aLata) {
             const SwitchedYear rok(nRok);
             wWierszach(cZapytanie, lZKopia);
         }
@@ -89,7 +102,9 @@ std::span<const std::string_view> tabeleNieTylkoNazwaSkr() {
 
 void zmienNaSpecjalnego(std::string_view cStara, std::string_view cNowa, bool lWyczyscKopie,
                         std::optional<bool> lPostep) {
-    if (sameText(cStara, cNowa))
+    // A blank name is no contractor's: the rows that name none are not one contractor's to hand over, and rows
+    // given a blank name could never be found again.
+    if (sameText(cStara, cNowa) || isBlank(cStara) || isBlank(cNowa))
         return;
     std::optional<OknoPostepu> oPostep;
     if (lPostep.value_or(true))
@@ -99,7 +114,7 @@ void zmienNaSpecjalnego(std::string_view cStara, std::string_view cNowa, bool lW
     if (!aStaraKopia)
         return;
 
-    const ZmianaNazwy zmiana{cStara, cNowa, lWyczyscKopie, *aStaraKopia};
+    const ZmianaNazwy zmiana{cStara, cNowa, lWyczyscKopie, *aStaraKopia, lataDoPrzejrzenia()};
     for (const std::string_view cTabela : aWszystkie) {
         zmiana.wTabeli(cTabela);
         if (oPostep)

@@ -1,9 +1,11 @@
 #include "parties/document_parties.hpp"
 
+#include <string>
 #include <vector>
 
 #include "library/defaults.hpp"
 #include "parties/contractor_copy.hpp"
+#include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/queries.hpp"
 #include "platform/morwal/tables.hpp"
 
@@ -12,8 +14,11 @@ namespace vostrel::Kontrahent {
 void wstawPodmiotyDoDokumentuMagazynowego(std::optional<std::string_view> cNazwaSkr,
                                           const NiepelnyKluczMagazynowy& dokument) {
     const KluczMagazynowy klucz = dokument.uzupelniony();
+    // On files the bare name would open the current year's table, where the current year's document of the same
+    // key would then find these parties.
+    const std::string cPodmiotyDokumentow = yearFolder(klucz.nRok) + "OBROTYP";
     for (const Row& podmiot : XQL("FROM KLIENTP WHERE NAZWA_SKRF={1}", lubPole(cNazwaSkr, "NAZWA_SKR"))) {
-        const OpenTable podmiotyDokumentow = OTWORZZBIOR("OBROTYP");
+        const OpenTable podmiotyDokumentow = OTWORZZBIOR(cPodmiotyDokumentow);
         std::vector<FieldValue> aPola = polaDlaRekordu(daneZRekordu(podmiot), *podmiotyDokumentow);
         aPola.insert(aPola.end(), {{"ROK", klucz.nRok},
                                    {"SYMBOL", klucz.cSymbol},

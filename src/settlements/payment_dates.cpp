@@ -43,12 +43,12 @@ bool pokrytyWZlotych(const KluczRozrachunku& dokument) {
 
 }  // namespace
 
-Date obliczTerminZaplaty(Date dData, std::optional<std::string_view> cForma, std::optional<MetodaTerminu> metoda,
+Date obliczTerminZaplaty(Date dData, const Value& xForma, std::optional<MetodaTerminu> metoda,
                          std::optional<int> nTermin) {
     if (metoda)
         return poTerminie(dData, *metoda, nTermin.value_or(0));
-    if (cForma && !nTermin)
-        if (const Query forma = XQL("FROM FZAPLATY WHERE NAZWA={1}", *cForma))
+    if (xForma.isText() && !nTermin)
+        if (const Query forma = XQL("FROM FZAPLATY WHERE NAZWA={1}", xForma.text()))
             return poTerminie(dData, static_cast<MetodaTerminu>(forma->integer("METODA")), forma->integer("TERMIN"));
     return dData;
 }

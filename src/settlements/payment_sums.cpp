@@ -15,10 +15,12 @@ Decimal wZlotych(const Row& zaplata) {
     return zaplata.empty("KURS") ? zaplata.number("KWOTA") : poKursie(zaplata, zaplata.number("KURS"));
 }
 
+/// A document without a rate lends none: its own value then stands unconverted too.
 Decimal wZlotychTakzePoKursieDokumentu(const Row& zaplata, const KluczRozrachunku& dokument) {
     if (zaplata.empty("KURS") && Waluta::obca(zaplata.text("WALUTA")))
         if (const Query wpis =
-                XQLDOKUMENTKSIEGOWY(dokument.nRok, dokument.cNazwaSkr, dokument.cNumerDok, dokument.dData))
+                XQLDOKUMENTKSIEGOWY(dokument.nRok, dokument.cNazwaSkr, dokument.cNumerDok, dokument.dData);
+            wpis && !wpis->empty("KURS"))
             return poKursie(zaplata, wpis->number("KURS"));
     return wZlotych(zaplata);
 }

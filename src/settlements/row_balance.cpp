@@ -2,7 +2,6 @@
 
 #include "library/defaults.hpp"
 #include "library/rounding.hpp"
-#include "rates/exchange_rates.hpp"
 #include "settlements/payment_sums.hpp"
 #include "settlements/row_value.hpp"
 
@@ -14,9 +13,7 @@ Decimal zaplaconoObecnie(const Row& wiersz, bool lWWalucie) {
     // A warehouse document paid up to its gross is settled, though its settlement value may be lower.
     if (czyMagazynowy(wiersz) && nZaplacono == wiersz.number("WARTOSC_F"))
         return wartoscRozrachunku(lWWalucie);
-    if (lWWalucie || !wiersz.has("WALUTA") || wiersz.optionalNumber("KURS").isZero())
-        return nZaplacono;
-    return Kursy::przelicz(nZaplacono, wiersz.number("KURS"), wiersz.text("WALUTA"));
+    return wZadanejWalucie(wiersz, nZaplacono, lWWalucie);
 }
 
 Decimal zaplaconoPonadWartosc(const NaDzien& dzien) {

@@ -34,13 +34,6 @@ bool rozliczanyNetto(const Row& wiersz) {
     return vatRozliczaNabywca(wiersz);
 }
 
-/// An amount in the document's currency, in the currency that is asked for.
-Decimal wZadanejWalucie(const Row& wiersz, const Decimal& nKwota, bool lWWalucie) {
-    if (lWWalucie || !wiersz.has("WALUTA"))
-        return nKwota;
-    return Kursy::przelicz(nKwota, wiersz.number("KURS"), wiersz.text("WALUTA"));
-}
-
 Decimal vatNaglowka(const Row& naglowek, bool lWWalucie) {
     return wZadanejWalucie(naglowek, naglowek.number("WARTOSC_F") - naglowek.number("WARTOSC_D"), lWWalucie);
 }
@@ -88,6 +81,12 @@ Decimal vat(const Row& wiersz, bool lWWalucie) {
 }
 
 }  // namespace
+
+Decimal wZadanejWalucie(const Row& wiersz, const Decimal& nKwota, bool lWWalucie) {
+    if (lWWalucie || !wiersz.has("WALUTA") || wiersz.optionalNumber("KURS").isZero())
+        return nKwota;
+    return Kursy::przelicz(nKwota, wiersz.number("KURS"), wiersz.text("WALUTA"));
+}
 
 Decimal wartoscRozrachunku(std::optional<bool> lWWalucie) {
     return doGroszy(wartosc(currentRow(), lWWalucie.value_or(false)));

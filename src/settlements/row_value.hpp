@@ -13,6 +13,11 @@ inline bool czyMagazynowy(const Row& wiersz) {
     return wiersz.has("WARTOSC_F");
 }
 
+/// An amount of the row in the document's currency, in the currency that is asked for. Without a rate it stays as it
+/// is, in the value as in the paid amount: a missing rate is not a rate of 0, and a row whose stored value and paid
+/// amount are equal is settled in złoty too, as the schedules' SQL takes it.
+Decimal wZadanejWalucie(const Row& wiersz, const Decimal& nKwota, bool lWWalucie);
+
 /// The value stored on an entry; else the gross amount, or the net one where the buyer accounts for the VAT.
 Decimal wartoscRozrachunku(std::optional<bool> lWWalucie = {});
 Decimal wartoscRozrachunkuWWalucie();

@@ -1,9 +1,16 @@
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/runtime/files.hpp"
+#include "support/child_process.hpp"
 #include "support/firm.hpp"
 #include "support/scripted_user.hpp"
 
 namespace vostrel {
 namespace {
+
+namespace fs = std::filesystem;
 
 const Receiver kontrahent("Kontrahent");
 
@@ -89,6 +96,49 @@ TEST_P(ShortNameChange, DoesNothingForAnUnknownContractorOrTheSameName) {
     kontrahent("zmienNaSpecjalnego", "GONE", "NEW", true);
     EXPECT_EQ(rowsOf("WPISY", {"NAZWA_SKR", "NIP"}), eval("{{'OLD', '1'}, {'GONE', '2'}}"));
     EXPECT_FALSE(user.busy);
+}
+
+TEST_P(ShortNameChange, RefusesABlankName) {
+    addRow("KLIENT", {{"NAZWA_SKR", ""}, {"NAZWA_PEL", "Bez nazwy"}});
+    addRow("CENNIK", {{"NAZWA_SKR", ""}, {"INDEX", "general"}});
+    addRow("OBROTYP", {{"NAZWA_SKR", ""}, {"NIP", "1"}}, 2023);
+    addRow("WPISY", {{"NAZWA_SKR", "OLD"}, {"NIP", "2"}}, 2023);
+    const auto everything = [] {
+        return Array{rowsOf("CENNIK", {"NAZWA_SKR", "INDEX"}), rowsOf("OBROTYP", {"NAZWA_SKR", "NIP"}, 2023),
+                     rowsOf("WPISY", {"NAZWA_SKR", "NIP"}, 2023)};
+    };
+    const Value before = everything();
+
+    for (const auto& [old, renamed] : {std::pair{"", "NEW"}, {"   ", "NEW"}, {"OLD", ""}, {"OLD", " "}}) {
+        kontrahent("zmienNaSpecjalnego", old, renamed, true);
+        EXPECT_EQ(everything(), before) << '"' << old << "\" to \"" << renamed << '"';
+    }
+    EXPECT_TRUE(user.activities.empty());
+}
+
+TEST_P(ShortNameChange, TakesTheYearsBeforeItChangesAnything) {
+    addRow("CENNIK", {{"NAZWA_SKR", "OLD"}});
+    addRow("WPISY", {{"NAZWA_SKR", "OLD"}}, 2023);
+    // Another user may write the tables, but the root's names cannot be read.
+    constexpr fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    constexpr fs::perms reading = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root()))
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : writing, fs::perm_options::add);
+    fs::permissions(root(), fs::perms::all & ~reading);
+
+    EXPECT_TRUE(ChildProcess([&] {
+                    constexpr uid_t nobody = 65534;
+                    ASSERT_TRUE(geteuid() != 0 || setuid(nobody) == 0);
+                    if (onSql())  // every year is in the one database
+                        kontrahent("zmienNaSpecjalnego", "OLD", "NEW", true, false);
+                    else
+                        EXPECT_THAT(errorOf([] { kontrahent("zmienNaSpecjalnego", "OLD", "NEW", true, false); }),
+                                    ::testing::HasSubstr("cannot be listed"));
+                }).succeeds());
+    fs::permissions(root(), fs::perms::all);
+    const Value expected = onSql() ? eval("{{'NEW'}}") : eval("{{'OLD'}}");
+    EXPECT_EQ(names("CENNIK"), expected);
+    EXPECT_EQ(names("WPISY", 2023), expected);
 }
 
 TEST_P(ShortNameChange, SkipsAMissingTableButNotOneThatFails) {

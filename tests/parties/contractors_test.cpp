@@ -282,11 +282,15 @@ TEST_P(Contractors, GiveADocumentTheirFurtherParties) {
 
     EXPECT_EQ(kontrahent("wstawPodmiotyDoDokumentuMagazynowego"), eval("Kontrahent()"));
     kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "XYZ", 2024, "WZ ", 0, 8);
+    kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "XYZ", 2023, "WZ ", 0, 9);
     kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "NIKT");
-    EXPECT_EQ(
-        rowsOf("OBROTYP", {"ROK", "SYMBOL", "MIESIAC", "NUMER", "ROLA", "UDZIAL", "NAZWA_PEL", "ID_WEW", "NAZWA_SKR"}),
-        (Array{Array{2024, "FA", 3, 7, 2, 33.5_dec, "", "w", ""}, Array{2024, "FA", 3, 7, 4, 0, " Płatnik", "", ""},
-               Array{2024, "WZ", 0, 8, 9, 0, "", "", ""}}));
+    const std::vector<std::string> fields{"ROK",    "SYMBOL",    "MIESIAC", "NUMER",    "ROLA",
+                                          "UDZIAL", "NAZWA_PEL", "ID_WEW",  "NAZWA_SKR"};
+    EXPECT_EQ(rowsOf("OBROTYP", fields),
+              (Array{Array{2024, "FA", 3, 7, 2, 33.5_dec, "", "w", ""},
+                     Array{2024, "FA", 3, 7, 4, 0, " Płatnik", "", ""}, Array{2024, "WZ", 0, 8, 9, 0, "", "", ""}}));
+    EXPECT_EQ(rowsOf("OBROTYP", fields, 2023), (Array{Array{2023, "WZ", 0, 9, 9, 0, "", "", ""}}));
+    EXPECT_FALSE(XQL("FROM OBROTYP WHERE ROK={1} AND SYMBOL={2} AND NUMER={3}", 2024, "WZ ", 9));
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ TEST_P(SettledDocument, FallsDueByAMethodOrElseByItsPaymentForm) {
         {now - 1, "Przelew", NIL, NIL, now + 4},
         {now, "Przelew", NIL, 5, now},
         {now, "Weksel", NIL, NIL, now},
+        {now, 3, NIL, NIL, now},  // a form that is not a text names none
+        {now, Date(2024, 1, 1), NIL, NIL, now},
+        {now, true, 0, 2, now + 2},
     };
     for (const auto& [start, form, method, term, due] : cases)
         EXPECT_EQ(settlements("obliczTerminZaplaty", start, form, method, term), due) << form << method << term;

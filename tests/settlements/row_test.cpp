@@ -92,11 +92,14 @@ TEST_P(SettledRow, AFarmersInvoicePaidToItsGrossIsSettledThoughThePromotionFundL
     EXPECT_EQ(balance(), (Array{899.99_dec, -0.99_dec, 899.99_dec, -0.99_dec}));
 }
 
-TEST_P(SettledRow, ThePaidAmountIsConvertedOnlyWithARate) {
+TEST_P(SettledRow, TheValueAndThePaidAmountAreConvertedOnlyWithARate) {
     const Row row = standOn("WPISY", entry({{"WARTOSC_R", 80}, {"WARTOSC_Z", 50}, {"WALUTA", "EUR"}, {"KURS", 4}}));
     EXPECT_EQ(balance(), (Array{200, 120, 50, 30}));
     row.set("KURS", 0);
-    EXPECT_EQ(settlements("zaplacono"), 50);
+    EXPECT_EQ(balance(), (Array{50, 30, 50, 30}));
+    row.set("WARTOSC_Z", 80);
+    EXPECT_EQ(settlements("rozliczony"), true);
+    EXPECT_EQ(settlements("nadplata"), false);
 }
 
 TEST_P(SettledRow, IsUnderpaidOrOverpaidWithoutRegardToSigns) {

@@ -142,6 +142,23 @@ TEST_P(Schedules, TakeANullOfAnotherProgramForZero) {
     EXPECT_EQ(numbers(receivables), "unpaid part-paid FA");
 }
 
+TEST_P(Schedules, LeaveAForeignAmountWithoutARateUnconvertedInTheValueAsInThePaidAmount) {
+    const Fields foreign{{"WALUTA", "EUR"}, {"KURS", 0}};
+    const Fields entered = over(foreign, {{"WARTOSC_R", 100}});
+    book("paid", over(entered, {{"WARTOSC_Z", 100}}));
+    pay(100, {2024, 4, 2}, {{"NUMER_DOK", "paid"}, {"WALUTA", "EUR"}});
+    book("part", over(entered, {{"WARTOSC_Z", 40}}));
+    book("unpaid", entered);
+    invoice("FA", over(foreign, {{"WARTOSC_D", 80}, {"WARTOSC_Z", 40}}));
+
+    EXPECT_EQ(numbers(liabilities), "");
+    Array valuedAndPaid;
+    for (const Array& row : rows(receivables))
+        valuedAndPaid.add(Array{row.at(2), row.at(11), row.at(15)});
+    EXPECT_EQ(Value(valuedAndPaid), eval("{{'part', 100, 40}, {'unpaid', 100, 0}, {'FA', 100, 40}}"));
+    EXPECT_EQ(numbers(receivables, NIL, Date(2024, 4, 2)), "part unpaid");
+}
+
 TEST_P(Schedules, OfOneContractorNeedItsNameAsTheFieldHoldsIt) {
     const std::string name = "O'{2} --";
     book("other");
