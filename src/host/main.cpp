@@ -55,7 +55,12 @@ ExitStatus perform(const RunCommand& command) {
 
 ExitStatus perform(const InitCommand& command) {
     const Runtime runtime;
-    createFirm(command.root, command.years, command.sql ? FirmStorage::sql : FirmStorage::files);
+    const FirmStorage storage = command.sql ? FirmStorage::sql : FirmStorage::files;
+    if (const std::string refusal = otherStorageAt(command.root, storage); !refusal.empty()) {
+        std::cerr << "vostrel-host: " << refusal << "; init makes nothing there\n";
+        return ExitStatus::wrongUsage;
+    }
+    createFirm(command.root, command.years, storage);
     return ExitStatus::success;
 }
 

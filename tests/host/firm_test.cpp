@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
+
 #include "host/host_process.hpp"
 #include "platform/runtime/files.hpp"
 #include "support/child_process.hpp"
@@ -72,6 +74,25 @@ TEST_P(HostOnAFirm, NamesAFileThatMayGrowNoFurtherAndGoesOn) {
         EXPECT_THAT(run.lines(), ElementsAre(".F."));
     });
     EXPECT_TRUE(limited.succeeds());
+}
+
+TEST_P(HostOnAFirm, RefusesToMakeTheOtherStorageBesideItsTables) {
+    const auto files = [&] {
+        std::vector<std::pair<std::string, std::uintmax_t>> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            found.emplace_back(entry.path(), entry.is_regular_file() ? entry.file_size() : 0);
+        return found;
+    };
+    const auto before = files();
+
+    const HostRun run =
+        onSql() ? runHost({"init", root, "--years", "2025"}) : runHost({"init", root, "--years", "2025", "--sql"});
+
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_THAT(run.errors, HasSubstr(root + (onSql() ? ": holds a firm whose tables are in " + root + "/firma.sqlite"
+                                                      : ": holds a firm whose tables are DBF files")));
+    EXPECT_EQ(files(), before);
 }
 
 TEST_P(HostOnAFirm, ReportsAnInitThatFails) {

@@ -29,6 +29,16 @@ std::string tablePath(std::string_view folder, std::string_view name) {
     return nativePath(path.append("/").append(name).append(".").append(DBCOMPONENTDATAEXT()));
 }
 
+/// A firm's database, to be read and written. A file that holds none of the dictionary's tables, an empty
+/// one included, is not a firm whose tables are empty: it is damaged, or it is no firm's.
+std::unique_ptr<SqlDatabase> openDatabase(const std::string& path) {
+    auto database = std::make_unique<SqlDatabase>(path, dictionary());
+    const auto isThere = [&](const TableDefinition& table) { return database->table(table, {}) != nullptr; };
+    if (std::ranges::none_of(dictionary(), isThere))
+        throw RuntimeError(path + ": holds none of the firm's tables, so it is damaged or no firm's database");
+    return database;
+}
+
 /// The year whose folder under the data root this is.
 std::optional<int> yearOfFolder(std::string_view folder) {
     const std::string path = nativePath(folder);
@@ -47,7 +57,7 @@ std::shared_ptr<Table> tableOfOtherSqlFirm(std::string_view folder, std::string_
     if (definition == nullptr || !definition->perYear() || root.empty() || year.size() != 4 || !isDigits(year))
         return nullptr;
     const auto database = findPath(databasePath(root));
-    return database ? SqlDatabase(*database, dictionary()).table(*definition, std::stoi(year)) : nullptr;
+    return database ? openDatabase(*database)->table(*definition, std::stoi(year)) : nullptr;
 }
 
 /// In an SQL firm the data root and its year folders stand for the database. Any other folder, such as a
@@ -72,6 +82,22 @@ std::shared_ptr<Table> tableOfName(std::string_view name, std::string_view folde
     return ofYear ? ofYear : tableIn(KatalogKorzenia(), name);
 }
 
+/// Whether a folder holds the DBF file of any of the dictionary's tables that belong in such a folder.
+bool holdsDbfTables(std::string_view folder, bool yearFolder) {
+    return std::ranges::any_of(dictionary(), [&](const TableDefinition& table) {
+        return table.perYear() == yearFolder && findPath(tablePath(folder, table.name)).has_value();
+    });
+}
+
+bool holdsDbfFirm(std::string_view root) {
+    if (holdsDbfTables(root, false))
+        return true;
+    return std::ranges::any_of(listFolder(root), [&](const std::string& name) {
+        const std::string folder = std::string(root) + '/' + name;
+        return name.size() == 4 && isDigits(name) && isFolder(folder) && holdsDbfTables(folder, true);
+    });
+}
+
 const Module exports([](Module& m) {
     m.function("ISSQL", ISSQL);
     m.function("XDLISSQLTABLE", XDLISSQLTABLE);
@@ -81,6 +107,9 @@ const Module exports([](Module& m) {
 }  // namespace
 
 void createFirm(std::string_view root, const std::vector<int>& years, FirmStorage storage) {
+    if (storage == FirmStorage::sql)
+        if (const std::string refusal = otherStorageAt(root, storage); !refusal.empty())
+            throw RuntimeError(refusal);
     const auto folderOf = [&](int year) { return std::string(root) + '/' + std::to_string(year); };
     makeFolder(root);
     for (const int year : years)
@@ -100,6 +129,15 @@ void createFirm(std::string_view root, const std::vector<int>& years, FirmStorag
     }
 }
 
+std::string otherStorageAt(std::string_view root, FirmStorage storage) {
+    const std::string folder(root);
+    if (storage == FirmStorage::sql && holdsDbfFirm(root))
+        return folder + ": holds a firm whose tables are DBF files, which a database beside them would hide";
+    if (storage == FirmStorage::files && pathExists(databasePath(root)))
+        return folder + ": holds a firm whose tables are in " + databasePath(root) + ", not in DBF files";
+    return "";
+}
+
 void openFirm(std::string_view root, std::optional<int> year) {
     if (!isFolder(root))
         throw RuntimeError(std::string(root) + ": there is no such folder");
@@ -113,7 +151,8 @@ SqlDatabase* firmDatabase() {
     auto& database = Runtime::state<Database>();
     if (database.root != KatalogKorzenia()) {
         const auto path = KatalogKorzenia().empty() ? std::nullopt : findPath(databasePath(KatalogKorzenia()));
-        database.connection = path ? std::make_unique<SqlDatabase>(*path, dictionary()) : nullptr;
+        database.connection = nullptr;
+        database.connection = path ? openDatabase(*path) : nullptr;
         database.root = KatalogKorzenia();
     }
     return database.connection.get();
@@ -136,6 +175,9 @@ std::string asTableName(std::string_view name) {
 std::shared_ptr<Table> findTable(std::string_view nameOrPath) {
     const std::size_t nameStart = nameOrPath.find_last_of("\\/") + 1;
     std::string_view name = nameOrPath.substr(nameStart);
+    // A path that ends in a folder names no table.
+    if (name.find_first_not_of('.') == name.npos)
+        return nullptr;
     if (const auto dot = name.rfind('.'); dot != name.npos && sameName(name.substr(dot + 1), DBCOMPONENTDATAEXT()))
         name = name.substr(0, dot);
     if (nameStart == 0)

@@ -15,8 +15,13 @@ namespace vostrel {
 
 enum class FirmStorage { files, sql };
 
-/// Makes the year folders and every table of the dictionary, empty. Overwrites nothing.
+/// Makes the year folders and every table of the dictionary, empty. Overwrites nothing. A root that holds the
+/// database keeps its tables there. Raises an error, and writes nothing, where a database would hide DBF tables.
 void createFirm(std::string_view root, const std::vector<int>& years, FirmStorage storage);
+
+/// Why a firm of this storage is not to be made at a data root, which holds the other storage's tables;
+/// empty when nothing stands in the way.
+std::string otherStorageAt(std::string_view root, FirmStorage storage);
 
 /// Makes a firm the current one, in a year that defaults to its newest, else today's.
 void openFirm(std::string_view root, std::optional<int> year = {});

@@ -25,8 +25,13 @@ constexpr std::size_t maxOutput = std::size_t{1} << 20;
 using Command = std::vector<std::string>;
 
 Command commandOf(std::string_view program, std::string_view arguments) {
-    const std::string path = findPath(program).value_or(nativePath(program));
     Command command = splitCommandLine(arguments);
+    if (program.find_first_of("/\\") == std::string_view::npos) {
+        // Never one in the current folder, which is not on the PATH.
+        command.insert(command.begin(), std::string(program));
+        return command;
+    }
+    const std::string path = findPath(program).value_or(nativePath(program));
     command.insert(command.begin(), path.starts_with('/') ? path : "./" + path);
     return command;
 }

@@ -89,10 +89,13 @@ Lock RECAPPEND(const Row& row, const std::vector<FieldValue>& values) {
 
 Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::string>& leftOut,
                 std::vector<FieldValue> values) {
+    const bool takesTargetsYear = target.cursor().yearOfAppended().has_value();
     for (const Field& field : source.cursorOnRecord().layout()) {
         const auto isThis = [&](std::string_view name) { return sameName(name, field.name); };
-        // In the database `ID` is the record number, and the copy gets its own.
-        if (target.has(field.name) && std::ranges::none_of(leftOut, isThis) && !(isThis("ID") && ISSQL()))
+        // In the database `ID` is the record number, and the copy gets its own; `ROK` puts a row in a year's
+        // table, and a copy belongs to the table that it is made in.
+        const bool ownedByTarget = (isThis("ID") && ISSQL()) || (isThis("ROK") && takesTargetsYear);
+        if (target.has(field.name) && std::ranges::none_of(leftOut, isThis) && !ownedByTarget)
             values.push_back({field.name, source.value(field.name)});
     }
     return RECAPPEND(target, values);

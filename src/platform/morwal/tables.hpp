@@ -28,7 +28,7 @@ Lock FORCERECLOCK(const Row& row);
 Lock RECAPPEND(const Row& row, const std::vector<FieldValue>& values = {});
 
 /// Appends to the target the values of the source's fields of the same name, but for those left out.
-/// The further `values` are written in the same append.
+/// A table that shows one year alone gives the copy that year. The further `values` are written in the same append.
 Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::string>& leftOut = {},
                 std::vector<FieldValue> values = {});
 

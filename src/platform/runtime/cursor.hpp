@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -56,6 +57,9 @@ public:
 
     /// Adds a record, blank but for the changes, whole or not at all. Goes to it and answers its lock.
     virtual Lock append(std::span<const Change> changes) = 0;
+
+    /// The year that an appended record gets from a table that shows that year alone; none for any other.
+    virtual std::optional<int> yearOfAppended() const { return std::nullopt; }
 };
 
 }  // namespace vostrel

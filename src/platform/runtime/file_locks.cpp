@@ -47,6 +47,13 @@ bool awaitLock(int descriptor, const std::string& path, short type, std::int64_t
 
 }  // namespace
 
+std::uint32_t lockPlaceOf(std::string_view name) {
+    std::uint32_t hash = 2'166'136'261U;
+    for (const char byte : name)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16'777'619U;
+    return hash;
+}
+
 Lock& Lock::operator=(Lock&& other) noexcept {
     const Lock replaced(std::move(*this));
     file_ = std::move(other.file_);

@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace vostrel {
 
 class LockFile;
+
+/// A number for a name by which processes agree on the places of their locks, so it is the same in every
+/// build, 32-bit or 64-bit (FNV-1a, where std::hash differs by build).
+std::uint32_t lockPlaceOf(std::string_view name);
 
 /// A lock that is held until this is destroyed; false when it was refused.
 class [[nodiscard]] Lock {
@@ -22,6 +27,10 @@ public:
 
 private:
     friend class LockFile;
+
+    /// A number for a name by which processes agree on the places of their locks, so it is the same in every
+    /// build, 32-bit or 64-bit (FNV-1a, where std::hash differs by build).
+    std::uint32_t lockPlaceOf(std::string_view name);
 
     Lock(std::shared_ptr<LockFile> file, std::int64_t place) : file_(std::move(file)), place_(place) {}
 

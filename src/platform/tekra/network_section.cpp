@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::chrono::seconds patience{5};
 
-/// The byte of the lock file that stands for a name. Every build must agree on it, so this is FNV-1a and
-/// not std::hash.
-std::int64_t placeOf(std::string_view name) {
-    std::uint32_t hash = 2'166'136'261U;
-    for (const char byte : name)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 16'777'619U;
-    return hash;
-}
-
 struct EnteredByHost : std::multimap<std::string, Lock> {};
 
 bool enter(const std::string& name) {
@@ -47,7 +38,7 @@ const Module exports([](Module& m) {
 Lock SekcjaSieciowa::wejdz(std::string_view name) {
     if (KatalogKorzenia().empty())
         throw RuntimeError("a network section needs a firm's data root");
-    return LockFile::at(nativePath(KatalogKorzenia() + "\\sekcje.lck"))->lock(placeOf(name), patience);
+    return LockFile::at(nativePath(KatalogKorzenia() + "\\sekcje.lck"))->lock(lockPlaceOf(name), patience);
 }
 
 }  // namespace vostrel

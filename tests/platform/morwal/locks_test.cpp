@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include "support/child_process.hpp"
@@ -38,6 +41,37 @@ TEST_P(Workstations, HoldARecordUntilTheyUnlockItCloseItOrDie) {
     EXPECT_EQ(lock(3), true);
     EXPECT_EQ(lock(3), true) << "a workstation never waits for itself";
     EXPECT_EQ(currentRow().number("KURS"), 3);
+}
+
+/// Whether another process would find a byte of a lock file locked.
+bool lockedAt(const std::string& path, std::int64_t place) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = place;
+    range.l_len = 1;
+    EXPECT_EQ(fcntl(descriptor, F_OFD_GETLK, &range), 0) << path;
+    close(descriptor);
+    return range.l_type != F_UNLCK;
+}
+
+using SqlRecordLocks = FirmTest;
+INSTANTIATE_TEST_SUITE_P(, SqlRecordLocks, ::testing::Values(FirmStorage::sql), ::testing::PrintToStringParamName());
+
+// 32-bit and 64-bit builds share a firm, so the places are fixed numbers: a table's place (FNV-1a of its name
+// modulo 2^31 - 1) times 2^32, plus the record's number.
+TEST_P(SqlRecordLocks, AreAtPlacesThatEveryBuildDerivesAlike) {
+    standOn("KLIENT", {{"NAZWA_SKR", "A"}});
+    call("RECLOCK");
+    standOn("WPISY", Fields());
+    standOn("WPISY", Fields());
+    call("RECLOCK");
+
+    const std::string locks = root() + "/firma.sqlite-locks";
+    EXPECT_TRUE(lockedAt(locks, 8'825'947'606'170'468'353));
+    EXPECT_TRUE(lockedAt(locks, 3'162'980'759'073'980'418));
+    EXPECT_FALSE(lockedAt(locks, 3'162'980'759'073'980'417));
 }
 
 TEST(NetworkSection, IsHeldUntilItIsLeftAsOftenAsEnteredOrItsOwnerDies) {

@@ -1,9 +1,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/morwal/data_folders.hpp"
 #include "platform/runtime/command_line.hpp"
 #include "platform/runtime/files.hpp"
+#include "platform/runtime/scope_exit.hpp"
 #include "platform/runtime/text.hpp"
 #include "support/messages.hpp"
 #include "support/programs.hpp"
@@ -45,11 +48,22 @@ TEST_F(SystemCalls, PassEachQuotedValueAsOneArgumentUnchanged) {
     EXPECT_EQ(recorder.arguments(), values);
 }
 
-TEST_F(SystemCalls, StartNothingButTheProgramAtThePath) {
+TEST_F(SystemCalls, StartNothingButTheProgramAtThePathOrOnThePath) {
     EXPECT_EQ(call("URUCHOM", program), false);
-    EXPECT_EQ(call("URUCHOM", "true"), false);
     EXPECT_EQ(call("URUCHOMSTDOUT", program, ""), "");
     EXPECT_EQ(call("URUCHOM", "/bin/true", std::string("a\0b", 3)), false);
+
+    EXPECT_EQ(call("URUCHOMSTDOUT", "echo", R"("a  b" c)"), "a  b c\n");
+    EXPECT_EQ(call("URUCHOM", "true"), true);
+    installProgram(folder / "here", "echo here");
+    const std::string started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const ScopeExit back([&] {
+        std::error_code ignored;
+        std::filesystem::current_path(started, ignored);
+    });
+    EXPECT_EQ(call("URUCHOMSTDOUT", "./here", ""), "here\n");
+    EXPECT_EQ(call("URUCHOMSTDOUT", "here", ""), "") << "the current folder is not on the PATH";
 }
 
 TEST_F(SystemCalls, DoNotWaitForAProgramAndLeaveNoZombie) {

@@ -42,6 +42,9 @@ TEST_P(Tables, ThatAreMissingLeaveTheCallersAreaOutOfReach) {
 
     EXPECT_EQ(call("OTWORZZBIOR", "KURS"), -1);
     EXPECT_EQ(call("OTWORZZBIOR", "NIE_MA"), -1);
+    for (const std::string& folder :
+         std::vector<std::string>{"", "/", "..", "\\", KatalogDanych(), KatalogDanych() + ".."})
+        EXPECT_EQ(call("OTWORZZBIOR", folder), -1) << folder;
     EXPECT_FALSE(XQL("FROM KURS"));
     EXPECT_EQ(errorOf([] { USUNREKORD(*OTWORZZBIOR("KURS")); }), "there is no table KURS");
     EXPECT_THAT(errorOf([] { call("OTWORZZBIOR", "KURS WHERE"); }), HasSubstr("is not a table's name"));
@@ -72,6 +75,22 @@ TEST_P(Tables, CopyTheFieldsThatBothHave) {
     EXPECT_EQ(rowsOf("DZIENNIK", {"NUMER_DOK", "NOTATKI", "UWAGI"}),
               (Array{Array{"first", "", ""}, Array{"Ż/1", "", "kept"}}));
     EXPECT_EQ(rowsOf("WPISY", {}), Array());
+}
+
+TEST_P(Tables, CopyARecordIntoTheYearOfTheTableOpenedForIt) {
+    standOn("WPISY", {{"NUMER_DOK", "from 2024"}});
+    const int source = selectedArea();
+
+    const Value target = call("OTWORZZBIOR", KatalogKorzenia() + "2023\\DZIENNIK");
+    call("COPYRECORD", source, target, NIL, NIL, false);
+    call("RECUNLOCK");
+    call("ZAMKNIJZBIOR");
+
+    EXPECT_EQ(rowsOf("DZIENNIK", {"NUMER_DOK"}, 2023), Array{Value(Array{"from 2024"})});
+    EXPECT_EQ(rowsOf("DZIENNIK", {"NUMER_DOK"}), Array());
+    if (onSql()) {
+        EXPECT_EQ(rowsOf("DZIENNIK", {"ROK"}, 2023), Array{Value(Array{2023})});
+    }
 }
 
 TEST_P(Tables, AreSkippedByAsManyRecordsAsAskedButNeverBackwards) {

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <map>
+
 #include "platform/runtime/cursor.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/runtime/text.hpp"
 
 namespace vostrel::sql {
@@ -23,9 +27,27 @@ std::string orEmpty(const char* text) {
     return text != nullptr ? text : "";
 }
 
+/// For each database file of this process, by its real path, what SQLite said when it found it damaged.
+struct DamagedFiles : std::map<std::string, std::shared_ptr<std::string>> {};
+
+std::shared_ptr<std::string> damageOf(const std::string& path) {
+    std::error_code unresolved;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, unresolved);
+    auto& known = Runtime::state<DamagedFiles>()[unresolved ? path : real.string()];
+    if (!known)
+        known = std::make_shared<std::string>();
+    return known;
+}
+
+bool meansDamage(int result) {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 }  // namespace
 
-Connection::Connection(std::string path) : path_(std::move(path)), handle_(nullptr, sqlite3_close) {
+Connection::Connection(std::string path)
+    : path_(std::move(path)), handle_(nullptr, sqlite3_close), damage_(damageOf(path_)) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path_.c_str(), &opened,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -34,11 +56,13 @@ Connection::Connection(std::string path) : path_(std::move(path)), handle_(nullp
     check(sqlite3_busy_timeout(opened, std::chrono::milliseconds(writePatience).count()));
     check(sqlite3_create_function(opened, "DIGITS", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, digitsFunction,
                                   nullptr, nullptr));
-    // With a write-ahead log, a commit then outlives its process without waiting for the disk.
-    execute("PRAGMA synchronous=NORMAL");
+    // With a write-ahead log, a commit then outlives its process without waiting for the disk. This sets
+    // the connection, and writes nothing.
+    check(sqlite3_exec(opened, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr));
 }
 
 void Connection::execute(const std::string& text) {
+    refuseWriteIfDamaged();
     check(sqlite3_exec(handle_.get(), text.c_str(), nullptr, nullptr, nullptr));
 }
 
@@ -55,8 +79,17 @@ void Connection::fail(std::string_view problem) const {
 }
 
 void Connection::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        fail(sqlite3_errmsg(handle_.get()));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    const std::string problem = sqlite3_errmsg(handle_.get());
+    if (meansDamage(result) && damage_->empty())
+        *damage_ = problem;
+    fail(problem);
+}
+
+void Connection::refuseWriteIfDamaged() const {
+    if (!damage_->empty())
+        fail("is damaged (" + *damage_ + "), so nothing more is written to it");
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection) {
@@ -113,6 +146,8 @@ int Statement::bindCell(int parameter, const Cell& cell) {
 }
 
 bool Statement::next() {
+    if (sqlite3_stmt_readonly(handle_.get()) == 0)
+        connection_->refuseWriteIfDamaged();
     const int result = sqlite3_step(handle_.get());
     connection_->check(result);
     return result == SQLITE_ROW;

@@ -13,13 +13,16 @@ struct sqlite3_stmt;
 namespace vostrel::sql {
 
 /// An open SQLite file. Every failure raises an error that names it.
+///
+/// Once SQLite has found the file damaged, it takes no further write in this process, through this
+/// connection or any other: each raises an error. Reads go on as far as SQLite can make sense of the file.
 class Connection {
 public:
     explicit Connection(std::string path);
 
     const std::string& path() const { return path_; }
 
-    /// Runs statements that take no values and give no rows.
+    /// Runs statements that take no values and give no rows, and that write.
     void execute(const std::string& text);
 
     /// Grows with every row written through this connection.
@@ -33,9 +36,12 @@ private:
     friend class Transaction;
 
     void check(int result) const;
+    void refuseWriteIfDamaged() const;
 
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    /// What SQLite said when it first found the file damaged; empty while it has not.
+    std::shared_ptr<std::string> damage_;
 };
 
 /// Writes that are all undone unless they are committed.

@@ -13,8 +13,8 @@ constexpr std::size_t rowsCopiedAtOnce = 256;
 
 /// Each table has 2^32 bytes of the lock file, at a place that every process derives from its name.
 std::int64_t lockPlace(std::string_view table, std::int64_t id) {
-    constexpr std::size_t tablePlaces = 2'147'483'647;
-    return static_cast<std::int64_t>(NameHash()(table) % tablePlaces) << 32 | static_cast<std::uint32_t>(id);
+    constexpr std::uint32_t tablePlaces = 2'147'483'647;
+    return static_cast<std::int64_t>(lockPlaceOf(upper(table)) % tablePlaces) << 32 | static_cast<std::uint32_t>(id);
 }
 
 void bindChanges(Statement& statement, std::span<const Change> changes) {

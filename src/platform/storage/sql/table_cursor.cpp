@@ -61,6 +61,8 @@ public:
         return held;
     }
 
+    std::optional<int> yearOfAppended() const override { return year_; }
+
 protected:
     virtual std::optional<StoredRow> rowAfter(std::int64_t id) { return table_->loadAfter(id, year_); }
 
