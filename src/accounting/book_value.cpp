@@ -67,8 +67,8 @@ bool jestWInnejKolumnie(const Row& wpis, int nKolumna) {
 Decimal wartoscZKwotVAT(const Row& wpis, const Pominiete& pominiete) {
     if (wpis.empty("REJESTR"))
         return wpis.number("BRUTTO");
-    const Decimal nNetto = StawkiVAT::FieldTotalNetto(pominiete);
-    return nNetto.isZero() && StawkiVAT::FieldTotalVat().isZero() ? wpis.number("BRUTTO") : nNetto;
+    const Decimal nNetto = StawkiVAT::FieldTotalNetto(wpis, pominiete);
+    return nNetto.isZero() && StawkiVAT::FieldTotalVat(wpis).isZero() ? wpis.number("BRUTTO") : nNetto;
 }
 
 Decimal sumaKolumnKsiegi(const Row& wpis, bool lBezKolumny16) {

@@ -11,6 +11,7 @@
 #include "accounting/entry_lock.hpp"
 #include "accounting/entry_lookup.hpp"
 #include "accounting/unposting.hpp"
+#include "library/document_keys.hpp"
 #include "platform/application/proof_number.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/messages.hpp"
@@ -33,14 +34,19 @@ struct UsuwanyWpis {
     bool zNumerem() const { return !isBlank(dokument.cNumerDok); }
 };
 
-void usunZZaplataIZalacznikami(const Row& wpis, bool lZZaplata) {
-    const KeptArea obszar;
+/// A host's class that acts on the entry as its current record.
+void wyslijONim(const Row& wpis, std::string_view cKlasa, std::string_view cKomunikat) {
+    const SelectedRow naWpisie(wpis);
+    classObject(cKlasa).send(cKomunikat);
+}
+
+void usunZZaplataIZalacznikami(const Row& wpis, const UsuwanyWpis& usuwany) {
+    const bool lZZaplata = usuwany.zNumerem();
     if (lZZaplata)
-        FunkcjeRozliczenia::usunZaplateDoDokumentu();
+        FunkcjeRozliczenia::usunZaplateDoDokumentu(wpis, usuwany.dokument);
     try {
-        classObject("EdycjaWpisu").send("usunZalaczniki");
-        obszar.select();
-        classObject("PortalApi").send("usunDokument");
+        wyslijONim(wpis, "EdycjaWpisu", "usunZalaczniki");
+        wyslijONim(wpis, "PortalApi", "usunDokument");
     } catch (...) {
         // The payment is gone. Another try would take its amount out of the document's other payments.
         if (lZZaplata)
@@ -57,7 +63,7 @@ std::optional<UsuwanyWpis> usunWSekcji(const Row& wpis) {
     if (!blokada)
         return std::nullopt;
     UsuwanyWpis usuwany{KluczRozrachunku::zWpisu(wpis, RokKsiegowy()), wpis.logical("STORNO")};
-    usunZZaplataIZalacznikami(wpis, usuwany.zNumerem());
+    usunZZaplataIZalacznikami(wpis, usuwany);
     return usuwany;
 }
 
@@ -84,37 +90,44 @@ void usunDokumentyKasowe(const KluczRozrachunku& dokument, bool lWieleDokumentow
             USUNREKORD(kasowy);
 }
 
-OpisDokumentu opisz(const ZnalezionyWiersz& dokument) {
-    const OpenTable naglowek = dokument.otworz();
-    return {FunkcjeMagazynu::numerDokumentu(), naglowek->text("NAZWA_SKR"), naglowek->date("DATA_FAKT"),
-            naglowek->date("DATA_DOK"), naglowek->number("WARTOSC_F")};
+DokumentMagazynowyWpisu opisz(const ZnalezionyWiersz& znaleziony) {
+    const Row naglowek = znaleziony.wiersz();
+    const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza(naglowek);
+    const std::string cNumer =
+        FunkcjeMagazynu::numerDokumentu({nRok, cSymbol, nMiesiac, nNumer}, naglowek.text("FAKTURA"));
+    return {znaleziony,
+            naglowek,
+            {cNumer, naglowek.text("NAZWA_SKR"), naglowek.date("DATA_FAKT"), naglowek.date("DATA_DOK"),
+             naglowek.number("WARTOSC_F")}};
 }
 
 void cofnijDokumentyMagazynowe(std::string_view cNumer, bool lWieleDokumentow) {
-    const std::vector<ZnalezionyWiersz> aDokumenty = FunkcjeMagazynu::wyszukajDokumentMagazynowy(cNumer);
-    if (aDokumenty.empty())
+    const std::vector<ZnalezionyWiersz> aZnalezione = FunkcjeMagazynu::wyszukajDokumentMagazynowy(cNumer);
+    if (aZnalezione.empty())
         return;
-    std::vector<OpisDokumentu> aOpisy(aDokumenty.size());
-    std::ranges::transform(aDokumenty, aOpisy.begin(), opisz);
-    potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(aDokumenty, aOpisy, lWieleDokumentow);
+    std::vector<DokumentMagazynowyWpisu> aDokumenty(aZnalezione.size());
+    std::ranges::transform(aZnalezione, aDokumenty.begin(), opisz);
+    potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(aDokumenty, lWieleDokumentow);
 }
 
 /// Whether the user agreed, even if the deletion was then refused.
 bool usunPoPotwierdzeniu(const ZnalezionyWiersz& znaleziony) {
+    // The host's classes read the entry as the current record of the area that the table is opened in.
     const OpenTable wpis = znaleziony.otworz();
     if (!PYTANIE("Czy jesteś pewien, że chcesz usunąć zaznaczony dokument " + wpis->trimmed("NUMER_DOK") + " z dnia " +
                  trim(wpis->date("DATA").toString()) + ". Dane o tym dokumencie zostaną utracone bezpowrotnie?"))
         return false;
-    usunDokumentKsiegowy();
+    usunDokumentKsiegowy(*wpis);
     return true;
 }
 
 }  // namespace
 
-bool usunDokumentKsiegowy(std::optional<std::string_view> /*cAlias*/, std::optional<bool> lDokumentyMagazynowe,
+bool usunDokumentKsiegowy(const Row& wpis, std::optional<bool> lDokumentyMagazynowe,
                           std::optional<bool> lWieleDokumentow) {
+    // For the host's classes that it asks, which may select another area.
     const KeptArea obszar;
-    const std::optional<UsuwanyWpis> usuniety = usunWSekcji(currentRow());
+    const std::optional<UsuwanyWpis> usuniety = usunWSekcji(wpis);
     if (!usuniety)
         return false;
 
@@ -133,7 +146,6 @@ bool usunDokumentKsiegowy(std::optional<std::string_view> /*cAlias*/, std::optio
 
 Value usunDokumentKsiegowyWgUID(std::string_view cTabela, std::optional<int> nRok, std::string_view cUID,
                                 const std::optional<Block>& bPo) {
-    const KeptArea obszar;
     const std::optional<ZnalezionyWiersz> wpis = znajdzWpisWgUID(cTabela, nRok, cUID);
     if (!wpis) {
         NIEPOWODZENIE("Nie odnaleziono dokumentu do usunięcia.");

@@ -3,18 +3,18 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/runtime/value.hpp"
+#include "platform/runtime/row.hpp"
 
 namespace vostrel::FunkcjeKsiegowe {
 
-/// Deletes the current entry with its payment, attachments and portal copy. Unless it is a reversal, then asks about
+/// Deletes an entry with its payment, attachments and portal copy. Unless it is a reversal, then asks about
 /// its internal proof, its cash documents and, unless `lDokumentyMagazynowe` is false, its warehouse documents.
 /// Payments and cash documents are those of the accounting year, whatever the entry's own.
 ///
-/// `cAlias` is the host's name for the entry's table, which the work area knows by itself. `lWieleDokumentow` says that
-/// this is one of a series. Answers false, with nothing changed, while another workstation is posting
-/// and when the entry is already gone.
-bool usunDokumentKsiegowy(std::optional<std::string_view> cAlias = {}, std::optional<bool> lDokumentyMagazynowe = {},
+/// The host's classes that it calls read the entry as the current record, and the selected area is the caller's again
+/// at the end. `lWieleDokumentow` says that this is one of a series. Answers false, with nothing changed, while another
+/// workstation is posting and when the entry is already gone.
+bool usunDokumentKsiegowy(const Row& wpis, std::optional<bool> lDokumentyMagazynowe = {},
                           std::optional<bool> lWieleDokumentow = {});
 
 /// Asks, and deletes the entry with an identifier; the year defaults to the accounting one. `bPo` runs whenever the

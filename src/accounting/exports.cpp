@@ -55,6 +55,12 @@ bool otworzDokumentKsiegowy(int nRok, std::string_view cNazwaSkr, std::string_vi
     return XQLDOKUMENTKSIEGOWY(nRok, cNazwaSkr, cNumerDok, xData.empty() ? Date() : xData.date()).release() != 0;
 }
 
+/// The host names the table of the entry, which its work area knows by itself.
+bool usunBiezacyDokumentKsiegowy(std::optional<std::string_view> /*cAlias*/, std::optional<bool> lDokumentyMagazynowe,
+                                 std::optional<bool> lWieleDokumentow) {
+    return FunkcjeKsiegowe::usunDokumentKsiegowy(currentRow(), lDokumentyMagazynowe, lWieleDokumentow);
+}
+
 template <auto zmienna>
 auto& zmiennaEwidencji() {
     return Ewidencje::zmienne().*zmienna;
@@ -110,7 +116,7 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("migracjaWpisu", [] {});
 
     // Deleting.
-    c.method("usunDokumentKsiegowy", usunDokumentKsiegowy);
+    c.method("usunDokumentKsiegowy", usunBiezacyDokumentKsiegowy);
     c.method("usunDokumentKsiegowyWgUID", usunDokumentKsiegowyWgUID);
     c.method("wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych", wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych);
     c.method("oznaczDokumentMagazynowyJakoNiezaksiegowany", oznaczDokumentMagazynowyJakoNiezaksiegowany);

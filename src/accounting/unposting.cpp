@@ -25,15 +25,31 @@ std::string tekstOdmowy() {
     return cTekst.append(cZadenNieOznaczony);
 }
 
-std::string tekstPytania(const std::vector<OpisDokumentu>& aOpisy) {
-    const OpisDokumentu& pierwszy = aOpisy.front();
+std::string tekstPytania(const std::vector<DokumentMagazynowyWpisu>& aDokumenty) {
+    const OpisDokumentu& pierwszy = aDokumenty.front().opis;
     const Date dData = pierwszy.dDataFaktury.empty() ? pierwszy.dDataDokumentu : pierwszy.dDataFaktury;
     return "Czy chcesz oznaczyć dokument magazynowy jako niezaksięgowany " + trim(pierwszy.cNumer) + " z dnia " +
            dData.toString() + " na kwotę " + STRTRIM(pierwszy.nWartosc) + " dla " + trim(pierwszy.cNazwaSkr) +
-           (aOpisy.size() > 1 ? " i inne (łącznie: " + STRTRIM(aOpisy.size()) : "") + '?';
+           (aDokumenty.size() > 1 ? " i inne (łącznie: " + STRTRIM(aDokumenty.size()) : "") + '?';
 }
 
-void pokazOknoPotwierdzenia(const std::vector<ZnalezionyWiersz>& aDokumenty, const std::vector<OpisDokumentu>& aOpisy) {
+void oznacz(const Row& naglowek) {
+    if (naglowek.number("STAN") == stanZaksiegowany)
+        naglowek.set("STAN", 0);
+}
+
+void zglosOznaczone(std::size_t nIle, std::optional<bool> lWieleDokumentow) {
+    if (!lWieleDokumentow.value_or(false))
+        POWIADOMIENIE("Dokument księgowy został usunięty.\r\n" + ileOznaczono(nIle) + '.');
+}
+
+void pokazOknoPotwierdzenia(const std::vector<DokumentMagazynowyWpisu>& aDokumenty) {
+    std::vector<ZnalezionyWiersz> aZnalezione;
+    Array aOpisy;
+    for (const DokumentMagazynowyWpisu& dokument : aDokumenty) {
+        aZnalezione.push_back(dokument.znaleziony);
+        aOpisy.add(toValue(dokument.opis));
+    }
     showChoice({
         .title = "Potwierdź oznaczenie dokumentów magazynowych jako niezaksięgowanych",
         .columns = {{"Numer dokumentu", 8, "N"},
@@ -42,33 +58,36 @@ void pokazOknoPotwierdzenia(const std::vector<ZnalezionyWiersz>& aDokumenty, con
                     {"Data\rdokumentu", 10, "D"},
                     {"Wartość", 13, "N"}},
         .stretchedColumn = 2,
-        .rows = toValue(aOpisy).array(),
+        .rows = aOpisy,
         .withHelp = false,
-        .onChosen = [aDokumenty](int /*nWiersz*/) { oznaczDokumentMagazynowyJakoNiezaksiegowany(aDokumenty); },
+        .onChosen = [aZnalezione](int /*nWiersz*/) { oznaczDokumentMagazynowyJakoNiezaksiegowany(aZnalezione); },
         .onCancelled = [] { POWIADOMIENIE(tekstOdmowy() + '.'); },
     });
 }
 
 }  // namespace
 
-void potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(const std::vector<ZnalezionyWiersz>& aDokumenty,
-                                                            const std::vector<OpisDokumentu>& aOpisy,
+void potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(const std::vector<DokumentMagazynowyWpisu>& aDokumenty,
                                                             bool lWieleDokumentow) {
-    if (!lWieleDokumentow && aDokumenty.size() > 1)
-        pokazOknoPotwierdzenia(aDokumenty, aOpisy);
-    else if (zapytaj(PytanieKaskady::oDokumentMagazynowy, tekstPytania(aOpisy), lWieleDokumentow))
-        oznaczDokumentMagazynowyJakoNiezaksiegowany(aDokumenty, lWieleDokumentow);
-    else if (!lWieleDokumentow)
+    if (!lWieleDokumentow && aDokumenty.size() > 1) {
+        pokazOknoPotwierdzenia(aDokumenty);
+    } else if (zapytaj(PytanieKaskady::oDokumentMagazynowy, tekstPytania(aDokumenty), lWieleDokumentow)) {
+        for (const DokumentMagazynowyWpisu& dokument : aDokumenty) {
+            // Another workstation may have written the header while the user was asked.
+            XQLDBGOTO(dokument.naglowek, dokument.znaleziony.nRekord);
+            oznacz(dokument.naglowek);
+        }
+        zglosOznaczone(aDokumenty.size(), lWieleDokumentow);
+    } else if (!lWieleDokumentow) {
         POWIADOMIENIE(tekstOdmowy());
+    }
 }
 
 void oznaczDokumentMagazynowyJakoNiezaksiegowany(const std::vector<ZnalezionyWiersz>& aDokumenty,
                                                  std::optional<bool> lWieleDokumentow) {
     for (const ZnalezionyWiersz& dokument : aDokumenty)
-        if (const OpenTable naglowek = dokument.otworz(); naglowek->number("STAN") == stanZaksiegowany)
-            naglowek->set("STAN", 0);
-    if (!lWieleDokumentow.value_or(false))
-        POWIADOMIENIE("Dokument księgowy został usunięty.\r\n" + ileOznaczono(aDokumenty.size()) + '.');
+        oznacz(dokument.wiersz());
+    zglosOznaczone(aDokumenty.size(), lWieleDokumentow);
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

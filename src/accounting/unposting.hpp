@@ -23,10 +23,17 @@ struct OpisDokumentu {
                                         &OpisDokumentu::dDataDokumentu, &OpisDokumentu::nWartosc};
 };
 
-/// Marks one document or more once the user agrees; `aOpisy` describes each. Several are listed in a window,
-/// which this does not wait for.
-void potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(const std::vector<ZnalezionyWiersz>& aDokumenty,
-                                                            const std::vector<OpisDokumentu>& aOpisy,
+/// A warehouse document of a deleted entry: where it was found, its header opened for the library, and what the
+/// user is shown of it.
+struct DokumentMagazynowyWpisu {
+    ZnalezionyWiersz znaleziony;
+    Row naglowek;
+    OpisDokumentu opis;
+};
+
+/// Marks one document or more once the user agrees. Several are listed in a window, which this does not wait for;
+/// they are opened again when the user chooses.
+void potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(const std::vector<DokumentMagazynowyWpisu>& aDokumenty,
                                                             bool lWieleDokumentow);
 
 /// Marks those that are posted, and reports how many documents were listed.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/morwal/data_folders.hpp"
 #include "platform/runtime/work_areas.hpp"
@@ -10,6 +11,17 @@
 // What stands for an argument that is left out. Unlike `value_or`, `lubPole` reads the current record only
 // when it has to: a caller that gives the argument need not stand on a row with that field.
 namespace vostrel {
+
+/// A rule that takes the row it acts on, as the host calls it: on the current record, read when the message comes.
+/// A class's exports.cpp publishes it so, and is the only place that reads the current record for a rule:
+///
+///     c.method("wartoscRozrachunku", naBiezacymRekordzie(wartoscRozrachunku));
+template <class Wynik, class... Parametry>
+auto naBiezacymRekordzie(Wynik (*regula)(const Row&, Parametry...)) {
+    return [regula](Parametry... argumenty) -> Wynik {
+        return regula(currentRow(), std::forward<Parametry>(argumenty)...);
+    };
+}
 
 inline std::string lubPole(std::optional<std::string_view> cPodany, std::string_view cPole) {
     return cPodany ? std::string(*cPodany) : currentRow().text(cPole);

@@ -19,6 +19,8 @@ struct ZnalezionyWiersz {
 
     /// The table, opened by its name and standing on the record. Raises an error when it is not there.
     OpenTable otworz() const;
+    /// The same for the library alone, in no work area: for a row that the host is not to read.
+    Row wiersz() const { return openRecord(cTabela, nRekord); }
 
     /// Opens the application's list window of that class, and moves the oldest such window to the record.
     /// The selected work area stays.

@@ -1,3 +1,4 @@
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 #include "rates/currency.hpp"
 #include "rates/ecb_source.hpp"
@@ -83,10 +84,10 @@ VOSTREL_CLASS(STAWKIVAT, "StawkiVAT", c) {
     c.method("FieldVATNazwa", FieldVATNazwa);
     c.method("FieldNettoSBD", FieldNettoSBD);
     c.method("FieldVATSBD", FieldVATSBD);
-    c.method("FieldTotal", FieldTotal);
-    c.method("FieldTotalNetto", FieldTotalNetto);
-    c.method("FieldTotalBrutto", FieldTotalBrutto);
-    c.method("FieldTotalVat", FieldTotalVat);
+    c.method("FieldTotal", naBiezacymRekordzie(FieldTotal));
+    c.method("FieldTotalNetto", naBiezacymRekordzie(FieldTotalNetto));
+    c.method("FieldTotalBrutto", naBiezacymRekordzie(FieldTotalBrutto));
+    c.method("FieldTotalVat", naBiezacymRekordzie(FieldTotalVat));
 
     c.method("wypelnijPole", wypelnijPole);
     c.method("wPoluZwijanym", wPoluZwijanym);

@@ -36,8 +36,8 @@ Decimal wWalucie(const Row& wiersz, const Decimal& nKwota, std::optional<std::st
 
 }  // namespace
 
-Decimal StawkiVAT::FieldTotalNetto(const Pominiete& pominiete, std::optional<std::string_view> cWaluta) {
-    const Row wiersz = currentRow();
+Decimal StawkiVAT::FieldTotalNetto(const Row& wiersz, const Pominiete& pominiete,
+                                   std::optional<std::string_view> cWaluta) {
     Decimal nNetto = suma(
         wiersz, {"NETTO22", "NETTO12", "NETTO07", "NETTO03", "NETTO81", "NETTO82", "NETTO83", "NETTO84", "NETTO0"});
     if (!pominiete.lZwolnione.value_or(false))
@@ -49,22 +49,20 @@ Decimal StawkiVAT::FieldTotalNetto(const Pominiete& pominiete, std::optional<std
     return wWalucie(wiersz, nNetto, cWaluta);
 }
 
-Decimal StawkiVAT::FieldTotalVat(std::optional<std::string_view> cWaluta) {
-    const Row wiersz = currentRow();
+Decimal StawkiVAT::FieldTotalVat(const Row& wiersz, std::optional<std::string_view> cWaluta) {
     const Decimal nVat = suma(wiersz, {"VAT22", "VAT12", "VAT07", "VAT03", "VAT81", "VAT82", "VAT83", "VAT84"});
     return wWalucie(wiersz, nVat, cWaluta);
 }
 
-Decimal StawkiVAT::FieldTotalBrutto(const Pominiete& pominiete, std::optional<std::string_view> cWaluta) {
-    const Row wiersz = currentRow();
+Decimal StawkiVAT::FieldTotalBrutto(const Row& wiersz, const Pominiete& pominiete,
+                                    std::optional<std::string_view> cWaluta) {
     if (czyWWalucieObcej(wiersz) || (czyWRejestrze(wiersz) && oUstawieniaFirmy()["REJVBRT"]))
-        return FieldTotalNetto(pominiete, cWaluta) + FieldTotalVat(cWaluta);
+        return FieldTotalNetto(wiersz, pominiete, cWaluta) + FieldTotalVat(wiersz, cWaluta);
     return wiersz.number("BRUTTO");
 }
 
-Decimal StawkiVAT::FieldTotal(const Pominiete& pominiete, std::optional<std::string_view> cWaluta) {
-    const Row wiersz = currentRow();
-    return czyWRejestrze(wiersz) ? FieldTotalNetto(pominiete, cWaluta) : wiersz.number("BRUTTO");
+Decimal StawkiVAT::FieldTotal(const Row& wiersz, const Pominiete& pominiete, std::optional<std::string_view> cWaluta) {
+    return czyWRejestrze(wiersz) ? FieldTotalNetto(wiersz, pominiete, cWaluta) : wiersz.number("BRUTTO");
 }
 
 }  // namespace vostrel

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/runtime/decimal.hpp"
+#include "platform/runtime/row.hpp"
 
-/// The totals of the current register row. A distance sale keeps its amounts in its own currency: its totals are
+/// The totals of a register row. A distance sale keeps its amounts in its own currency: its totals are
 /// converted to euro when the currency asked for is "EUR", and else to złoty. Other rows are totalled as stored.
 namespace vostrel::StawkiVAT {
 
@@ -20,13 +20,15 @@ struct Pominiete {
                                             &Pominiete::lZwolnione};
 };
 
-Decimal FieldTotalNetto(const Pominiete& pominiete = {}, std::optional<std::string_view> cWaluta = {});
-Decimal FieldTotalVat(std::optional<std::string_view> cWaluta = {});
+Decimal FieldTotalNetto(const Row& wiersz, const Pominiete& pominiete = {},
+                        std::optional<std::string_view> cWaluta = {});
+Decimal FieldTotalVat(const Row& wiersz, std::optional<std::string_view> cWaluta = {});
 
 /// Net plus VAT for a distance sale, and for a register's row when the firm sets `REJVBRT`; else `BRUTTO`.
-Decimal FieldTotalBrutto(const Pominiete& pominiete = {}, std::optional<std::string_view> cWaluta = {});
+Decimal FieldTotalBrutto(const Row& wiersz, const Pominiete& pominiete = {},
+                         std::optional<std::string_view> cWaluta = {});
 
 /// The net total of a register's row, and `BRUTTO` of any other.
-Decimal FieldTotal(const Pominiete& pominiete = {}, std::optional<std::string_view> cWaluta = {});
+Decimal FieldTotal(const Row& wiersz, const Pominiete& pominiete = {}, std::optional<std::string_view> cWaluta = {});
 
 }  // namespace vostrel::StawkiVAT

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "library/defaults.hpp"
 #include "platform/application/options.hpp"
 #include "platform/morwal/column_blocks.hpp"
 #include "platform/morwal/numbers.hpp"
@@ -21,18 +22,19 @@ std::string dniOpoznienia(const Row& wiersz) {
 }
 
 std::string dniZwloki(const Row& wiersz) {
-    if (!niedoplata())
+    if (!niedoplata(wiersz))
         return "";
     const Date dTermin = wiersz.date("TERMIN_P");
     return !dTermin.empty() && today() > dTermin ? STRTRIM(today() - dTermin) : "";
 }
 
 std::string dniDoZaplaty(const Row& wiersz) {
-    return nieRozliczony() && today() <= wiersz.date("TERMIN_P") ? STRTRIM(wiersz.date("TERMIN_P") - today()) : "";
+    return nieRozliczony(wiersz) && today() <= wiersz.date("TERMIN_P") ? STRTRIM(wiersz.date("TERMIN_P") - today())
+                                                                       : "";
 }
 
-std::optional<Decimal> pozostaloDoZaplaty() {
-    return currentRow().atEnd() || rozliczony() ? std::nullopt : std::optional(doZaplaty());
+std::optional<Decimal> pozostaloDoZaplaty(const Row& wiersz) {
+    return wiersz.atEnd() || rozliczony(wiersz) ? std::nullopt : std::optional(doZaplaty(wiersz));
 }
 
 struct KolumnaDni {
@@ -40,8 +42,7 @@ struct KolumnaDni {
     std::string (*dni)(const Row&);
     bool lZSuma;  ///< the table's last record holds the totals, and has no days
 
-    std::string operator()() const {
-        const Row wiersz = currentRow();
+    std::string operator()(const Row& wiersz) const {
         const bool lPusta = wiersz.atEnd() || (lZSuma && wiersz.recordNumber() == wiersz.cursor().lastRecord());
         return lPusta ? "" : dni(wiersz);
     }
@@ -74,17 +75,17 @@ constexpr Rgb niedoplataPrzedTerminem{240, 173, 78};
 constexpr Rgb nadplataPoTerminie{92, 184, 92};
 constexpr Rgb nadplataPrzedTerminem{51, 183, 122};
 
-Value kolorWedlugTerminu(Rgb poTerminie, Rgb przedTerminem) {
-    return Array{Value(), GRAMAKERGBCOLOR(currentRow().date("TERMIN_P") < today() ? poTerminie : przedTerminem)};
+Value kolorWedlugTerminu(const Row& wiersz, Rgb poTerminie, Rgb przedTerminem) {
+    return Array{Value(), GRAMAKERGBCOLOR(wiersz.date("TERMIN_P") < today() ? poTerminie : przedTerminem)};
 }
 
 }  // namespace
 
-Value colorBlock() {
-    if (niedoplata())
-        return kolorWedlugTerminu(Opcje().darkMode ? niedoplataPoTerminieNaCiemnym : niedoplataPoTerminie,
+Value colorBlock(const Row& wiersz) {
+    if (niedoplata(wiersz))
+        return kolorWedlugTerminu(wiersz, Opcje().darkMode ? niedoplataPoTerminieNaCiemnym : niedoplataPoTerminie,
                                   niedoplataPrzedTerminem);
-    return nadplata() ? kolorWedlugTerminu(nadplataPoTerminie, nadplataPrzedTerminem) : Value();
+    return nadplata(wiersz) ? kolorWedlugTerminu(wiersz, nadplataPoTerminie, nadplataPrzedTerminem) : Value();
 }
 
 std::string PrzedstawicielHandlowy(std::string_view cNazwaSkr) {
@@ -101,10 +102,11 @@ std::string walutaKonta(std::string_view cKonto) {
 
 Block BLOKPOLAR(std::string_view cPole, const Value& xParam) {
     using namespace FunkcjeRozliczenia;
+    // The host evaluates a column's block on the row that it shows, its current record.
     if (cPole == "DO_ZAPLATY")
-        return makeBlock(pozostaloDoZaplaty);
+        return makeBlock(naBiezacymRekordzie(pozostaloDoZaplaty));
     if (const auto* kolumna = std::ranges::find(aKolumnyDni, cPole, &KolumnaDni::cNazwa); kolumna != aKolumnyDni.end())
-        return makeBlock(*kolumna);
+        return makeBlock([kolumna] { return (*kolumna)(currentRow()); });
     const auto* kolumna = std::ranges::find(aKolumnyWyrazen, cPole, &KolumnaWyrazenia::cNazwa);
     return BLOKPOLA(kolumna != aKolumnyWyrazen.end() ? kolumna->cWyrazenie : cPole, xParam);
 }

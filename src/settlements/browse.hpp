@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/value.hpp"
+#include "platform/runtime/row.hpp"
 
 // What the host's settlement browses show of a row, and beside it.
 namespace vostrel {
@@ -13,8 +13,8 @@ Block BLOKPOLAR(std::string_view cPole, const Value& xParam);
 
 namespace FunkcjeRozliczenia {
 
-/// {NIL, colour} for a current row that is underpaid or overpaid; NIL for any other.
-Value colorBlock();
+/// {NIL, colour} for a row that is underpaid or overpaid; NIL for any other.
+Value colorBlock(const Row& wiersz);
 
 /// The code of a contractor's sales representative; three blanks when there is no such contractor.
 std::string PrzedstawicielHandlowy(std::string_view cNazwaSkr);

@@ -10,14 +10,14 @@ namespace {
 template <class Kwota>
 Decimal sumaWpisow(const KluczRozrachunku& dokument, Tabele aTabele, const Kwota& kwota) {
     Decimal nSuma;
-    dlaRozliczanychWpisow(dokument, aTabele, [&](const Row& /*wpis*/) { nSuma += kwota(); });
+    dlaRozliczanychWpisow(dokument, aTabele, [&](const Row& wpis) { nSuma += kwota(wpis); });
     return doGroszy(nSuma);
 }
 
 Decimal wartoscIWaluta(const KluczRozrachunku& dokument, Tabele aTabele, Value& xWaluta) {
-    return sumaWpisow(dokument, aTabele, [&] {
-        xWaluta = currentRow().text("WALUTA");
-        return wartoscRozrachunku();
+    return sumaWpisow(dokument, aTabele, [&](const Row& wpis) {
+        xWaluta = wpis.text("WALUTA");
+        return wartoscRozrachunku(wpis);
     });
 }
 
@@ -41,10 +41,10 @@ Decimal wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczRozrachu
 
 NettoIBrutto wartoscNettoBruttoDokumentuWWalucie(const KluczRozrachunku& dokument) {
     NettoIBrutto suma;
-    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const Row& /*wpis*/) {
-        const Decimal nWartosc = wartoscRozrachunkuWWalucie();
+    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const Row& wpis) {
+        const Decimal nWartosc = wartoscRozrachunkuWWalucie(wpis);
         suma.nBrutto += nWartosc;
-        suma.nNetto += nWartosc - vatRozrachunku(true);
+        suma.nNetto += nWartosc - vatRozrachunku(wpis, true);
     });
     return suma;
 }
@@ -67,7 +67,7 @@ TypRozliczenia typRozliczeniaDokumentu(const KluczRozrachunku& dokument) {
 
 Decimal wartoscRozrachunkuDokumentuMagazynowego(const KluczMagazynowy& dokument) {
     const Query naglowek = dokument.wiersze("OBROTYD");
-    return naglowek ? wartoscRozrachunkuWWalucie() : 0.00_dec;
+    return naglowek ? wartoscRozrachunkuWWalucie(*naglowek) : 0.00_dec;
 }
 
 }  // namespace vostrel::FunkcjeRozliczenia

@@ -1,3 +1,4 @@
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 #include "settlements/browse.hpp"
 #include "settlements/document_totals.hpp"
@@ -11,24 +12,33 @@
 #include "settlements/schedule_scope.hpp"
 
 namespace vostrel {
+namespace {
+
+/// The payments are those of `nRok`, left out the accounting year.
+void usunZaplateDoBiezacegoWpisu(std::optional<int> nRok) {
+    const Row wpis = currentRow();
+    FunkcjeRozliczenia::usunZaplateDoDokumentu(wpis, KluczRozrachunku::zWpisu(wpis, lubRokKsiegowy(nRok)));
+}
+
+}  // namespace
 
 VOSTREL_FUNCTION(BLOKPOLAR, BLOKPOLAR);
 
 VOSTREL_CLASS(FUNKCJEROZLICZENIA, "FunkcjeRozliczenia", c) {
     using namespace FunkcjeRozliczenia;
 
-    // The current row.
-    c.method("wartoscRozrachunku", wartoscRozrachunku);
-    c.method("wartoscRozrachunkuWWalucie", wartoscRozrachunkuWWalucie);
-    c.method("vatRozrachunku", vatRozrachunku);
-    c.method("zaplacono", zaplacono);
-    c.method("zaplaconoWWalucie", zaplaconoWWalucie);
-    c.method("doZaplaty", doZaplaty);
-    c.method("doZaplatyWWalucie", doZaplatyWWalucie);
-    c.method("rozliczony", rozliczony);
-    c.method("nieRozliczony", nieRozliczony);
-    c.method("niedoplata", niedoplata);
-    c.method("nadplata", nadplata);
+    // A row, the current record for the host.
+    c.method("wartoscRozrachunku", naBiezacymRekordzie(wartoscRozrachunku));
+    c.method("wartoscRozrachunkuWWalucie", naBiezacymRekordzie(wartoscRozrachunkuWWalucie));
+    c.method("vatRozrachunku", naBiezacymRekordzie(vatRozrachunku));
+    c.method("zaplacono", naBiezacymRekordzie(zaplacono));
+    c.method("zaplaconoWWalucie", naBiezacymRekordzie(zaplaconoWWalucie));
+    c.method("doZaplaty", naBiezacymRekordzie(doZaplaty));
+    c.method("doZaplatyWWalucie", naBiezacymRekordzie(doZaplatyWWalucie));
+    c.method("rozliczony", naBiezacymRekordzie(rozliczony));
+    c.method("nieRozliczony", naBiezacymRekordzie(nieRozliczony));
+    c.method("niedoplata", naBiezacymRekordzie(niedoplata));
+    c.method("nadplata", naBiezacymRekordzie(nadplata));
 
     // A document by its key.
     c.method("wartoscRozrachunkuDokumentu", wartoscRozrachunkuDokumentu);
@@ -43,14 +53,14 @@ VOSTREL_CLASS(FUNKCJEROZLICZENIA, "FunkcjeRozliczenia", c) {
     c.method("typRozliczeniaDokumentu", typRozliczeniaDokumentu);
 
     // Payments.
-    c.method("wprowadzZaplateDoDokumentu", wprowadzZaplateDoDokumentu);
-    c.method("usunZaplateDoDokumentu", usunZaplateDoDokumentu);
+    c.method("wprowadzZaplateDoDokumentu", naBiezacymRekordzie(wprowadzZaplateDoDokumentu));
+    c.method("usunZaplateDoDokumentu", usunZaplateDoBiezacegoWpisu);
     c.method("zaplaconoZaDokument", zaplaconoZaDokument);
     c.method("zaplaconoZaDokumentWWalucie", zaplaconoZaDokumentWWalucie);
     c.method("aktualizujZaplacono", aktualizujZaplacono);
     c.method("aktualizujZaplaconoWszystkichDokumentow", aktualizujZaplaconoWszystkichDokumentow);
-    c.method("aktualizujZaplaconoDlaDokumentu", aktualizujZaplaconoDlaDokumentu);
-    c.method("nadplataDlaDokumentu", nadplataDlaDokumentu);
+    c.method("aktualizujZaplaconoDlaDokumentu", naBiezacymRekordzie(aktualizujZaplaconoDlaDokumentu));
+    c.method("nadplataDlaDokumentu", naBiezacymRekordzie(nadplataDlaDokumentu));
 
     // Dates.
     c.method("obliczTerminZaplaty", obliczTerminZaplaty);
@@ -60,12 +70,12 @@ VOSTREL_CLASS(FUNKCJEROZLICZENIA, "FunkcjeRozliczenia", c) {
     // Schedules.
     c.method("przygotujTerminarzZobowiazanWPamieci", przygotujTerminarzZobowiazanWPamieci);
     c.method("przygotujTerminarzNaleznosciWPamieci", przygotujTerminarzNaleznosciWPamieci);
-    c.method("uwzglednijWTerminarzuZobowiazan", uwzglednijWTerminarzuZobowiazan);
-    c.method("uwzglednijWTerminarzuNaleznosci", uwzglednijWTerminarzuNaleznosci);
+    c.method("uwzglednijWTerminarzuZobowiazan", naBiezacymRekordzie(uwzglednijWTerminarzuZobowiazan));
+    c.method("uwzglednijWTerminarzuNaleznosci", naBiezacymRekordzie(uwzglednijWTerminarzuNaleznosci));
     c.method("wybierzLataDoPrzygotowania", wybierzLataDoPrzygotowania);
 
     // Browses.
-    c.method("colorBlock", colorBlock);
+    c.method("colorBlock", naBiezacymRekordzie(colorBlock));
     c.method("PrzedstawicielHandlowy", PrzedstawicielHandlowy);
     c.method("walutaKonta", walutaKonta);
 }

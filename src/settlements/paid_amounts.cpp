@@ -41,12 +41,12 @@ void aktualizujWszystkieLata() {
 void aktualizujZaplacono(const KluczRozrachunku& dokument) {
     Decimal nReszta = zaplaconoZaDokumentWWalucie(dokument);
     dlaRozliczanychWpisow(dokument, najpierwZaksiegowane,
-                          [&](const Row& /*wpis*/) { nReszta = aktualizujZaplaconoDlaDokumentu(nReszta); });
+                          [&](const Row& wpis) { nReszta = aktualizujZaplaconoDlaDokumentu(wpis, nReszta); });
     if (nReszta.isZero())
         return;
-    dlaRozliczanychWpisow(dokument, najpierwZaksiegowane, [&](const Row& /*wpis*/) {
+    dlaRozliczanychWpisow(dokument, najpierwZaksiegowane, [&](const Row& wpis) {
         if (!nReszta.isZero())
-            nReszta = nadplataDlaDokumentu(nReszta);
+            nReszta = nadplataDlaDokumentu(wpis, nReszta);
     });
 }
 
@@ -57,16 +57,14 @@ void aktualizujZaplaconoWszystkichDokumentow() {
     POWIADOMIENIE("Zakończono aktualizowanie wartości zapłaconych w dokumentach na podstawie zapłat");
 }
 
-Decimal aktualizujZaplaconoDlaDokumentu(const Decimal& nKwota) {
-    const Row wpis = currentRow();
-    const Decimal nUdzial = std::min(nKwota, wartoscRozrachunkuWWalucie());
+Decimal aktualizujZaplaconoDlaDokumentu(const Row& wpis, const Decimal& nKwota) {
+    const Decimal nUdzial = std::min(nKwota, wartoscRozrachunkuWWalucie(wpis));
     if (wpis.number("WARTOSC_Z") != nUdzial)
         wpis.set("WARTOSC_Z", nUdzial);
     return nKwota - nUdzial;
 }
 
-Decimal nadplataDlaDokumentu(const Decimal& nKwota) {
-    const Row wpis = currentRow();
+Decimal nadplataDlaDokumentu(const Row& wpis, const Decimal& nKwota) {
     const Lock blokada = FORCERECLOCK(wpis);
     wpis.set("WARTOSC_Z", wpis.number("WARTOSC_Z") + nKwota);
     return 0;

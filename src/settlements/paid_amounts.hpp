@@ -11,9 +11,9 @@ void aktualizujZaplacono(const KluczRozrachunku& dokument);
 /// Asks, and does so for every document of every year.
 void aktualizujZaplaconoWszystkichDokumentow();
 
-/// Makes `nKwota` the current row's paid amount, up to its settlement value. Answers the rest.
-Decimal aktualizujZaplaconoDlaDokumentu(const Decimal& nKwota);
-/// Adds all of `nKwota` to the current row's paid amount. Answers the rest, which is 0.
-Decimal nadplataDlaDokumentu(const Decimal& nKwota);
+/// Makes `nKwota` an entry's paid amount, up to its settlement value. Answers the rest.
+Decimal aktualizujZaplaconoDlaDokumentu(const Row& wpis, const Decimal& nKwota);
+/// Adds all of `nKwota` to an entry's paid amount. Answers the rest, which is 0.
+Decimal nadplataDlaDokumentu(const Row& wpis, const Decimal& nKwota);
 
 }  // namespace vostrel::FunkcjeRozliczenia

@@ -50,8 +50,7 @@ Decimal wycofajZKolejnychZaplat(const KluczRozrachunku& dokument, Decimal nReszt
 
 }  // namespace
 
-void wprowadzZaplateDoDokumentu(std::optional<int> nRok) {
-    const Row wpis = currentRow();
+void wprowadzZaplateDoDokumentu(const Row& wpis, std::optional<int> nRok) {
     if (wpis.empty("WARTOSC_Z"))
         return;
 
@@ -66,9 +65,7 @@ void wprowadzZaplateDoDokumentu(std::optional<int> nRok) {
                                               {"FORMA_P", wpis.text("FORMA_P")}});
 }
 
-void usunZaplateDoDokumentu(std::optional<int> nRok) {
-    const Row wpis = currentRow();
-    const auto dokument = KluczRozrachunku::zWpisu(wpis, lubRokKsiegowy(nRok));
+void usunZaplateDoDokumentu(const Row& wpis, const KluczRozrachunku& dokument) {
     const Decimal nZaplacono = wpis.number("WARTOSC_Z");
     if (usunZaplateZDniaDokumentu(dokument, nZaplacono))
         return;

@@ -12,50 +12,49 @@ Decimal zaplaconoObecnie(const Row& wiersz, bool lWWalucie) {
     const Decimal nZaplacono = wiersz.number("WARTOSC_Z");
     // A warehouse document paid up to its gross is settled, though its settlement value may be lower.
     if (czyMagazynowy(wiersz) && nZaplacono == wiersz.number("WARTOSC_F"))
-        return wartoscRozrachunku(lWWalucie);
+        return wartoscRozrachunku(wiersz, lWWalucie);
     return wZadanejWalucie(wiersz, nZaplacono, lWWalucie);
 }
 
-Decimal zaplaconoPonadWartosc(const NaDzien& dzien) {
-    const Decimal nZaplacono = zaplacono(false, dzien);
-    return abs(nZaplacono) - abs(wartoscRozrachunku());
+Decimal zaplaconoPonadWartosc(const Row& wiersz, const NaDzien& dzien) {
+    const Decimal nZaplacono = zaplacono(wiersz, false, dzien);
+    return abs(nZaplacono) - abs(wartoscRozrachunku(wiersz));
 }
 
 }  // namespace
 
-Decimal zaplacono(std::optional<bool> lWWalucie, const NaDzien& dzien) {
-    const Row wiersz = currentRow();
+Decimal zaplacono(const Row& wiersz, std::optional<bool> lWWalucie, const NaDzien& dzien) {
     if (dzien.obecnie())
         return doGroszy(zaplaconoObecnie(wiersz, lWWalucie.value_or(false)));
     return zaplaconoDoDnia(KluczRozrachunku::zWpisu(wiersz, lubRokKsiegowy(dzien.nRok)), *dzien.dDoDnia);
 }
 
-Decimal zaplaconoWWalucie() {
-    return zaplacono(true);
+Decimal zaplaconoWWalucie(const Row& wiersz) {
+    return zaplacono(wiersz, true);
 }
 
-Decimal doZaplaty() {
-    return wartoscRozrachunku() - zaplacono();
+Decimal doZaplaty(const Row& wiersz) {
+    return wartoscRozrachunku(wiersz) - zaplacono(wiersz);
 }
 
-Decimal doZaplatyWWalucie() {
-    return wartoscRozrachunkuWWalucie() - zaplaconoWWalucie();
+Decimal doZaplatyWWalucie(const Row& wiersz) {
+    return wartoscRozrachunkuWWalucie(wiersz) - zaplaconoWWalucie(wiersz);
 }
 
-bool rozliczony(const NaDzien& dzien) {
-    return zaplacono(false, dzien) == wartoscRozrachunku();
+bool rozliczony(const Row& wiersz, const NaDzien& dzien) {
+    return zaplacono(wiersz, false, dzien) == wartoscRozrachunku(wiersz);
 }
 
-bool nieRozliczony(const NaDzien& dzien) {
-    return !rozliczony(dzien);
+bool nieRozliczony(const Row& wiersz, const NaDzien& dzien) {
+    return !rozliczony(wiersz, dzien);
 }
 
-bool niedoplata(const NaDzien& dzien) {
-    return zaplaconoPonadWartosc(dzien) < 0;
+bool niedoplata(const Row& wiersz, const NaDzien& dzien) {
+    return zaplaconoPonadWartosc(wiersz, dzien) < 0;
 }
 
-bool nadplata(const NaDzien& dzien) {
-    return zaplaconoPonadWartosc(dzien) > 0;
+bool nadplata(const Row& wiersz, const NaDzien& dzien) {
+    return zaplaconoPonadWartosc(wiersz, dzien) > 0;
 }
 
 }  // namespace vostrel::FunkcjeRozliczenia

@@ -3,9 +3,9 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/runtime/value.hpp"
+#include "platform/runtime/row.hpp"
 
-// How much of the current row's settlement value is paid. Amounts are in złoty unless their name says otherwise.
+// How much of a row's settlement value is paid. Amounts are in złoty unless their name says otherwise.
 namespace vostrel::FunkcjeRozliczenia {
 
 /// The day that an entry is asked about. Without one it is the present, for which the row keeps its paid amount.
@@ -19,17 +19,17 @@ struct NaDzien {
 };
 
 /// For a day it is the sum of the whole document's payments up to that day, and always in złoty.
-Decimal zaplacono(std::optional<bool> lWWalucie = {}, const NaDzien& dzien = {});
-Decimal zaplaconoWWalucie();
+Decimal zaplacono(const Row& wiersz, std::optional<bool> lWWalucie = {}, const NaDzien& dzien = {});
+Decimal zaplaconoWWalucie(const Row& wiersz);
 /// Negative when the row is overpaid.
-Decimal doZaplaty();
-Decimal doZaplatyWWalucie();
+Decimal doZaplaty(const Row& wiersz);
+Decimal doZaplatyWWalucie(const Row& wiersz);
 
 /// Whether the paid amount is the value, sign included.
-bool rozliczony(const NaDzien& dzien = {});
-bool nieRozliczony(const NaDzien& dzien = {});
+bool rozliczony(const Row& wiersz, const NaDzien& dzien = {});
+bool nieRozliczony(const Row& wiersz, const NaDzien& dzien = {});
 /// These compare without the signs, so that a correction not yet refunded is underpaid.
-bool niedoplata(const NaDzien& dzien = {});
-bool nadplata(const NaDzien& dzien = {});
+bool niedoplata(const Row& wiersz, const NaDzien& dzien = {});
+bool nadplata(const Row& wiersz, const NaDzien& dzien = {});
 
 }  // namespace vostrel::FunkcjeRozliczenia

@@ -40,7 +40,7 @@ Decimal vatNaglowka(const Row& naglowek, bool lWWalucie) {
 
 /// The VAT columns of an entry are in złoty.
 Decimal vatWpisu(const Row& wpis, bool lWWalucie) {
-    const Decimal nVat = StawkiVAT::FieldTotalVat();
+    const Decimal nVat = StawkiVAT::FieldTotalVat(wpis);
     if (lWWalucie && Waluta::obca(wpis.text("WALUTA")))
         return Kursy::przeliczOdwrotnie(nVat, wpis.number("KURS"), wpis.text("WALUTA"));
     return nVat;
@@ -62,9 +62,9 @@ Decimal netto(const Row& wiersz, bool lWWalucie) {
     if (wiersz.has("WARTOSC_D"))
         return wZadanejWalucie(wiersz, wiersz.number("WARTOSC_D"), lWWalucie);
     if (wiersz.has("NETTO22"))
-        return StawkiVAT::FieldTotalNetto();
+        return StawkiVAT::FieldTotalNetto(wiersz);
     if (wiersz.has("KWOTA"))
-        return wiersz.number("KWOTA") - StawkiVAT::FieldTotalVat();
+        return wiersz.number("KWOTA") - StawkiVAT::FieldTotalVat(wiersz);
     return wiersz.number("BRUTTO") - wiersz.optionalNumber("VAT");
 }
 
@@ -88,16 +88,16 @@ Decimal wZadanejWalucie(const Row& wiersz, const Decimal& nKwota, bool lWWalucie
     return Kursy::przelicz(nKwota, wiersz.number("KURS"), wiersz.text("WALUTA"));
 }
 
-Decimal wartoscRozrachunku(std::optional<bool> lWWalucie) {
-    return doGroszy(wartosc(currentRow(), lWWalucie.value_or(false)));
+Decimal wartoscRozrachunku(const Row& wiersz, std::optional<bool> lWWalucie) {
+    return doGroszy(wartosc(wiersz, lWWalucie.value_or(false)));
 }
 
-Decimal wartoscRozrachunkuWWalucie() {
-    return wartoscRozrachunku(true);
+Decimal wartoscRozrachunkuWWalucie(const Row& wiersz) {
+    return wartoscRozrachunku(wiersz, true);
 }
 
-Decimal vatRozrachunku(std::optional<bool> lWWalucie) {
-    return doGroszy(vat(currentRow(), lWWalucie.value_or(false)));
+Decimal vatRozrachunku(const Row& wiersz, std::optional<bool> lWWalucie) {
+    return doGroszy(vat(wiersz, lWWalucie.value_or(false)));
 }
 
 }  // namespace vostrel::FunkcjeRozliczenia

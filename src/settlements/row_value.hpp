@@ -4,7 +4,7 @@
 
 #include "platform/runtime/row.hpp"
 
-// What the current row, an entry or a warehouse document's header, is worth for settlement. Amounts are in złoty,
+// What a row, an entry or a warehouse document's header, is worth for settlement. Amounts are in złoty,
 // unless `lWWalucie` asks for the document's currency.
 namespace vostrel::FunkcjeRozliczenia {
 
@@ -19,9 +19,9 @@ inline bool czyMagazynowy(const Row& wiersz) {
 Decimal wZadanejWalucie(const Row& wiersz, const Decimal& nKwota, bool lWWalucie);
 
 /// The value stored on an entry; else the gross amount, or the net one where the buyer accounts for the VAT.
-Decimal wartoscRozrachunku(std::optional<bool> lWWalucie = {});
-Decimal wartoscRozrachunkuWWalucie();
+Decimal wartoscRozrachunku(const Row& wiersz, std::optional<bool> lWWalucie = {});
+Decimal wartoscRozrachunkuWWalucie(const Row& wiersz);
 /// The VAT in that value.
-Decimal vatRozrachunku(std::optional<bool> lWWalucie = {});
+Decimal vatRozrachunku(const Row& wiersz, std::optional<bool> lWWalucie = {});
 
 }  // namespace vostrel::FunkcjeRozliczenia

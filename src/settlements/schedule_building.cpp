@@ -56,8 +56,8 @@ void przejrzyj(const Zadanie& zadanie, std::string_view cTabela, int nPorzadek, 
 bool otwartyWpis(const Zadanie& zadanie, const Row& wpis, const NaDzien& dzien) {
     if (!dzien.obecnie() && wpis.date("DATA") > dzien.dDoDnia)
         return false;
-    return zadanie.naleznosci() ? uwzglednijWTerminarzuNaleznosci(dzien, zadanie.cRodzaj)
-                                : uwzglednijWTerminarzuZobowiazan(dzien);
+    return zadanie.naleznosci() ? uwzglednijWTerminarzuNaleznosci(wpis, dzien, zadanie.cRodzaj)
+                                : uwzglednijWTerminarzuZobowiazan(wpis, dzien);
 }
 
 void dodajWpisy(Terminarz& terminarz, const Zadanie& zadanie, std::string_view cTabela) {
@@ -67,13 +67,13 @@ void dodajWpisy(Terminarz& terminarz, const Zadanie& zadanie, std::string_view c
                                      : "ROZL_TYP!=0";
     przejrzyj(zadanie, cTabela, porzadekWpisow, cWarunek, [&](const Row& wpis, int nRok) {
         if (const NaDzien dzien{zadanie.dzien.dDoDnia, nRok}; otwartyWpis(zadanie, wpis, dzien))
-            terminarz.dodajDoTerminarza(Pozycja::zWpisu(cTabela, dzien));
+            terminarz.dodajDoTerminarza(Pozycja::zWpisu(wpis, cTabela, dzien));
     });
 }
 
 bool otwartaFaktura(const Zadanie& zadanie, const Row& naglowek) {
     return zadanie.symbole.zawiera(naglowek.text("SYMBOL")) && naglowek.empty("STAN") && !naglowek.empty("FAKTURA") &&
-           nieRozliczony() && !pominNiewymagalna(naglowek.date("TERMIN"), zadanie.dzien, zadanie.cRodzaj);
+           nieRozliczony(naglowek) && !pominNiewymagalna(naglowek.date("TERMIN"), zadanie.dzien, zadanie.cRodzaj);
 }
 
 void dodajFaktury(Terminarz& terminarz, const Zadanie& zadanie) {
@@ -82,7 +82,7 @@ void dodajFaktury(Terminarz& terminarz, const Zadanie& zadanie) {
         " AND FAKTURA!='' AND COALESCE(STAN, 0)=0 AND COALESCE(WARTOSC_Z, 0)!=COALESCE(WARTOSC_F, 0)";
     przejrzyj(zadanie, "OBROTYD", porzadekNaglowkow, cWarunek, [&](const Row& naglowek, int /*nRok*/) {
         if (otwartaFaktura(zadanie, naglowek))
-            terminarz.dodajDoTerminarza(Pozycja::zNaglowka(zadanie.typ));
+            terminarz.dodajDoTerminarza(Pozycja::zNaglowka(naglowek, zadanie.typ));
     });
 }
 

@@ -20,8 +20,7 @@ struct NazwyPol {
 constexpr NazwyPol polaWpisu{"NUMER_DOK", "DATA", "FORMA_P", "TERMIN_P", "NOTATKI"};
 constexpr NazwyPol polaNaglowka{"FAKTURA", "DATA_FAKT", "ZAPLATA", "TERMIN", "OPIS"};
 
-Pozycja zBiezacegoWiersza(const NazwyPol& pola, const NaDzien& dzien) {
-    const Row wiersz = currentRow();
+Pozycja zWiersza(const Row& wiersz, const NazwyPol& pola, const NaDzien& dzien) {
     Pozycja pozycja;
     pozycja.cNumer = wiersz.text(pola.cNumer);
     pozycja.cNazwaSkr = wiersz.text("NAZWA_SKR");
@@ -39,21 +38,21 @@ Pozycja zBiezacegoWiersza(const NazwyPol& pola, const NaDzien& dzien) {
     pozycja.nTypTransakcji = wiersz.number("TYP_FAKT");
     pozycja.cWaluta = wiersz.text("WALUTA");
 
-    pozycja.nWartosc = wartoscRozrachunku();
-    pozycja.nVat = vatRozrachunku();
-    pozycja.nZaplacono = zaplacono(false, dzien);
-    pozycja.nWartoscWWalucie = wartoscRozrachunkuWWalucie();
-    pozycja.nZaplaconoWWalucie = zaplaconoWWalucie();
+    pozycja.nWartosc = wartoscRozrachunku(wiersz);
+    pozycja.nVat = vatRozrachunku(wiersz);
+    pozycja.nZaplacono = zaplacono(wiersz, false, dzien);
+    pozycja.nWartoscWWalucie = wartoscRozrachunkuWWalucie(wiersz);
+    pozycja.nZaplaconoWWalucie = zaplaconoWWalucie(wiersz);
     pozycja.nDoZaplatyWWalucie = pozycja.nWartoscWWalucie - pozycja.nZaplaconoWWalucie;
     return pozycja;
 }
 
 }  // namespace
 
-Pozycja Pozycja::zWpisu(std::string_view cTabela, const NaDzien& dzien) {
-    Pozycja pozycja = zBiezacegoWiersza(polaWpisu, dzien);
+Pozycja Pozycja::zWpisu(const Row& wpis, std::string_view cTabela, const NaDzien& dzien) {
+    Pozycja pozycja = zWiersza(wpis, polaWpisu, dzien);
     pozycja.nRok = lubRokKsiegowy(dzien.nRok);
-    pozycja.typ = typRozliczenia(currentRow());
+    pozycja.typ = typRozliczenia(wpis);
     // In the database the remarks would cost a query for each row.
     if (!XDLISSQLTABLE("DZIENNIK"))
         pozycja.cUwagi = FunkcjeKsiegowe::UWAGI();
@@ -61,8 +60,8 @@ Pozycja Pozycja::zWpisu(std::string_view cTabela, const NaDzien& dzien) {
     return pozycja;
 }
 
-Pozycja Pozycja::zNaglowka(TypRozliczenia typTerminarza) {
-    Pozycja pozycja = zBiezacegoWiersza(polaNaglowka, {});
+Pozycja Pozycja::zNaglowka(const Row& naglowek, TypRozliczenia typTerminarza) {
+    Pozycja pozycja = zWiersza(naglowek, polaNaglowka, {});
     pozycja.nRok = pozycja.dData.year();
     pozycja.typ = typTerminarza;
     pozycja.nMagazynowych = 1;

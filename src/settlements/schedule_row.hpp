@@ -74,10 +74,10 @@ struct Pozycja : KluczPozycji {
                                         &Pozycja::nZaksiegowanych,
                                         &Pozycja::nMagazynowych};
 
-    /// Of the current row, an entry of that table and of the year that `dzien` names.
-    static Pozycja zWpisu(std::string_view cTabela, const NaDzien& dzien);
-    /// Of the current row, a warehouse document's header.
-    static Pozycja zNaglowka(TypRozliczenia typTerminarza);
+    /// Of an entry of that table and of the year that `dzien` names.
+    static Pozycja zWpisu(const Row& wpis, std::string_view cTabela, const NaDzien& dzien);
+    /// Of a warehouse document's header.
+    static Pozycja zNaglowka(const Row& naglowek, TypRozliczenia typTerminarza);
 
     void dodajSumy(const Pozycja& inna);
 };

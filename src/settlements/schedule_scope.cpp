@@ -15,20 +15,19 @@ constexpr Date ostatniDzienBezNadplat{2018, 1, 1};
 bool uwzglednij(const Row& wpis, TypRozliczenia wlasny, TypRozliczenia przeciwny, const NaDzien& dzien) {
     const TypRozliczenia typ = typRozliczenia(wpis);
     if (oUstawieniaFirmy()["T_ROZL_TYP"])
-        return typ == wlasny && nieRozliczony(dzien);
+        return typ == wlasny && nieRozliczony(wpis, dzien);
     if (typ == wlasny)
-        return niedoplata(dzien);
-    return typ == przeciwny && wpis.date("DATA") > ostatniDzienBezNadplat && nadplata(dzien);
+        return niedoplata(wpis, dzien);
+    return typ == przeciwny && wpis.date("DATA") > ostatniDzienBezNadplat && nadplata(wpis, dzien);
 }
 
 }  // namespace
 
-bool uwzglednijWTerminarzuZobowiazan(const NaDzien& dzien) {
-    return uwzglednij(currentRow(), TypRozliczenia::zobowiazanie, TypRozliczenia::naleznosc, dzien);
+bool uwzglednijWTerminarzuZobowiazan(const Row& wpis, const NaDzien& dzien) {
+    return uwzglednij(wpis, TypRozliczenia::zobowiazanie, TypRozliczenia::naleznosc, dzien);
 }
 
-bool uwzglednijWTerminarzuNaleznosci(const NaDzien& dzien, std::optional<std::string_view> cRodzaj) {
-    const Row wpis = currentRow();
+bool uwzglednijWTerminarzuNaleznosci(const Row& wpis, const NaDzien& dzien, std::optional<std::string_view> cRodzaj) {
     if (typRozliczenia(wpis) == TypRozliczenia::naleznosc && pominNiewymagalna(wpis.date("TERMIN_P"), dzien, cRodzaj))
         return false;
     return uwzglednij(wpis, TypRozliczenia::naleznosc, TypRozliczenia::zobowiazanie, dzien);

@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 1> wprowadzone{"WPISY"};
 constexpr std::array<std::string_view, 2> najpierwZaksiegowane{"DZIENNIK", "WPISY"};
 constexpr std::array<std::string_view, 2> najpierwWprowadzone{"WPISY", "DZIENNIK"};
 
-/// Makes each entry of a document that has a settlement type the current row, and hands it to `odwiedz`.
+/// Hands each entry of a document that has a settlement type to `odwiedz`.
 template <class Odwiedz>
 void dlaRozliczanychWpisow(const KluczRozrachunku& dokument, Tabele aTabele, const Odwiedz& odwiedz) {
     for (const std::string_view cTabela : aTabele)

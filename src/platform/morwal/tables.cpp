@@ -67,6 +67,15 @@ OpenTable OTWORZZBIOR(std::string_view nameOrPath) {
     return OpenTable("there is no table " + std::string(nameOrPath));
 }
 
+Row openRecord(std::string_view nameOrPath, int recordNumber) {
+    const auto table = findTable(nameOrPath);
+    if (!table)
+        throw RuntimeError("there is no table " + std::string(nameOrPath));
+    Row record(table->open());
+    XQLDBGOTO(record, recordNumber);
+    return record;
+}
+
 void XQLDBGOTO(const Row& row, int recordNumber) {
     row.cursor().goTo(recordNumber);
 }

@@ -16,6 +16,10 @@ using OpenTable = OpenArea;
 /// Opens a table on its first record, by its path or its bare name; a per-year name means the current year's.
 OpenTable OTWORZZBIOR(std::string_view nameOrPath);
 
+/// A table standing on a record, for the library alone: it takes no work area, so it selects none, and it closes with
+/// the last copy of the row. At the end when there is no such record; raises an error when the table is not there.
+Row openRecord(std::string_view nameOrPath, int recordNumber);
+
 /// Goes to a record by its number, or to the end when there is none.
 void XQLDBGOTO(const Row& row, int recordNumber);
 

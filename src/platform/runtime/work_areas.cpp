@@ -71,6 +71,10 @@ void selectArea(int number) {
     workAreas().selected = number;
 }
 
+SelectedRow::SelectedRow(const Row& row) {
+    selectArea(areaOf(row).number);
+}
+
 Row currentRow() {
     const AreaState* area = findArea(selectedArea());
     return area != nullptr ? area->row : Row();
@@ -123,12 +127,10 @@ int OpenArea::release() {
 }
 
 OpenArea::Iterator OpenArea::begin() const {
-    select();
     return Iterator(*this);
 }
 
 OpenArea::Iterator& OpenArea::Iterator::operator++() {
-    area_->select();
     area_->row_.cursor().skip();
     return *this;
 }

@@ -33,6 +33,16 @@ private:
     int number_ = selectedArea();
 };
 
+/// Selects the area of a row while this lives, for the host, a window or a code block that reads the row as the
+/// current record; then selects again the area that was selected before. Raises an error when the area is closed.
+class [[nodiscard]] SelectedRow {
+public:
+    explicit SelectedRow(const Row& row);
+
+private:
+    KeptArea before_;
+};
+
 /// A work area, selected when it is opened. Closing it selects the area that was selected before.
 ///
 /// It is false when there was nothing to open. It then leaves the selection alone, is an empty range,
@@ -58,7 +68,7 @@ public:
     /// Leaves the area open for the host to close, and answers its number.
     int release();
 
-    /// Walks from the current record to the end, selecting the area again at each step.
+    /// Walks from the current record to the end. It leaves the selection alone: a step hands its row on.
     class Iterator {
     public:
         using value_type = Row;
