@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,14 +26,17 @@ struct KeyPart {
 /// Bytes that are no value of their field raise an error that names the file.
 class FieldCodec {
 public:
-    /// The header must outlive the codec.
-    FieldCodec(const Header& header, std::string path);
+    /// The header must outlive the codec. `nextText` tells where the memo after a memo starts.
+    FieldCodec(const Header& header, std::string path, MemoFile::NextText nextText);
 
     Value read(std::string_view record, std::size_t field) const;
 
     /// Puts the changes into a record, and their memos into the memo file; the caller keeps other
     /// writers out. A value that cannot be stored raises an error before any memo is written.
     void apply(std::span<const Change> changes, std::string& record) const;
+
+    /// Adds the blocks at which the record's memos start, none for an empty or unreadable one.
+    void addMemoBlocks(std::string_view record, std::vector<std::int64_t>& blocks) const;
 
     /// Both add a part to a key, so that equal values give equal keys, however another program has spelt them.
     void addStoredToKey(std::string_view record, KeyPart part, std::string& key) const;
@@ -52,6 +56,7 @@ private:
     std::string path_;
     std::vector<std::size_t> offsets_;
     std::optional<MemoFile> memos_;
+    MemoFile::NextText nextText_;
 };
 
 }  // namespace vostrel::dbf

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/cursor.hpp"
+#include "platform/runtime/scope_exit.hpp"
 
 namespace vostrel::dbf {
 namespace {
@@ -71,11 +72,28 @@ void RecordFile::walkPast(int number) {
 void RecordFile::scan(const std::function<void(int, std::string_view)>& visit) {
     const ReadLock reading = reader_.lockForReading(headerPlace, writePatience);
     reloadOrFail();
+    const ScopedValue scanning(scanning_, true);
     for (int number = 1; number <= count_;) {
         const std::string records = readRecords(number, recordsInPage_);
         for (std::size_t start = 0; start < records.size(); start += header_.recordSize)
             visit(number++, std::string_view(records).substr(start, header_.recordSize));
     }
+}
+
+void RecordFile::scanKnown(const std::function<void(std::string_view)>& visit, bool underWrite) {
+    const auto walk = [&] {
+        for (int first = 1; first <= count_; first += recordsInPage_) {
+            const auto wanted = static_cast<std::size_t>(std::min(count_ - first + 1, recordsInPage_));
+            const std::string records = reader_.read(offsetOf(first), wanted * header_.recordSize);
+            for (std::size_t start = 0; start < records.size(); start += header_.recordSize)
+                visit(std::string_view(records).substr(start, header_.recordSize));
+        }
+    };
+    // A read lock does not nest, and waits for the lock of a write.
+    if (scanning_ || underWrite)
+        return walk();
+    const ReadLock reading = reader_.lockForReading(headerPlace, writePatience);
+    walk();
 }
 
 Lock RecordFile::lockRecord(int number, std::chrono::milliseconds patience) {

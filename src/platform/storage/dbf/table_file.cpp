@@ -3,23 +3,37 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/runtime/scope_exit.hpp"
 #include "platform/runtime/text.hpp"
 #include "platform/storage/conditions.hpp"
+#include "platform/storage/dbf/damage_marks.hpp"
 
 namespace vostrel::dbf {
 
 TableFile::TableFile(const std::string& path)
-    : records_(path), codec_(records_.header(), path), name_(upper(std::filesystem::path(path).stem().string())) {}
+    : records_(path),
+      codec_(records_.header(), path, [this](std::int64_t block) { return nextMemoStart(block); }),
+      name_(upper(std::filesystem::path(path).stem().string())) {}
+
+bool TableFile::catchUp(const FileStamp& now) {
+    return markingDamage([&] { return records_.catchUp(now); });
+}
+
+void TableFile::catchUp() {
+    markingDamage([&] { records_.catchUp(); });
+}
 
 std::vector<int> TableFile::find(std::span<const Condition> conditions) {
     if (!composeWantedKey(conditions))
         return {};
-    std::vector<int> numbers = indexBy(wantedParts_).candidates(wantedKey_);
-    std::erase_if(numbers, [&](int number) {
-        const std::string_view record = records_.record(number);
-        return record.front() == deletedMark || keyOf(record, wantedParts_) != wantedKey_;
+    return markingDamage([&] {
+        std::vector<int> numbers = indexBy(wantedParts_).candidates(wantedKey_);
+        std::erase_if(numbers, [&](int number) {
+            const std::string_view record = records_.record(number);
+            return record.front() == deletedMark || keyOf(record, wantedParts_) != wantedKey_;
+        });
+        return numbers;
     });
-    return numbers;
 }
 
 void TableFile::write(int number, std::span<const Change> changes) {
@@ -35,13 +49,45 @@ void TableFile::erase(int number) {
 }
 
 Lock TableFile::append(std::span<const Change> changes) {
-    const Lock writing = records_.beginWrite();
-    Lock lock = lockForWrite(records_.count() + 1);
-    std::string record(records_.header().recordSize, ' ');
-    codec_.apply(changes, record);
-    records_.append(record);
-    reindex(records_.count(), record);
-    return lock;
+    refuseIfDamaged(records_.identity(), records_.path());
+    return markingDamage([&] {
+        const Lock writing = records_.beginWrite();
+        const ScopedValue underWrite(writing_, true);
+        Lock lock = lockForWrite(records_.count() + 1);
+        std::string record(records_.header().recordSize, ' ');
+        codec_.apply(changes, record);
+        records_.append(record);
+        reindex(records_.count(), record);
+        return lock;
+    });
+}
+
+void TableFile::markAndRethrow(const DamageError& damage) const {
+    markDamaged(records_.identity(), damage);
+    throw;
+}
+
+template <class Action>
+auto TableFile::markingDamage(const Action& action) -> decltype(action()) {
+    try {
+        return action();
+    } catch (const DamageError& damage) {
+        markAndRethrow(damage);
+    }
+}
+
+/// Known from the records, and not from the memo file, which has no mark where a text starts. A text
+/// that no record points to any more is not among them.
+std::optional<std::int64_t> TableFile::nextMemoStart(std::int64_t block) {
+    if (memoStartsGeneration_ != records_.generation()) {
+        memoStarts_.clear();
+        records_.scanKnown([&](std::string_view record) { codec_.addMemoBlocks(record, memoStarts_); }, writing_);
+        std::ranges::sort(memoStarts_);
+        memoStarts_.erase(std::ranges::unique(memoStarts_).begin(), memoStarts_.end());
+        memoStartsGeneration_ = records_.generation();
+    }
+    const auto next = std::ranges::upper_bound(memoStarts_, block);
+    return next != memoStarts_.end() ? std::optional(*next) : std::nullopt;
 }
 
 /// False when no record can meet the conditions.
@@ -90,6 +136,13 @@ void TableFile::dropStaleIndexes() {
 
 void TableFile::reindex(int number, std::string_view record) {
     dropStaleIndexes();
+    if (memoStartsGeneration_ == records_.generation()) {
+        std::vector<std::int64_t> blocks;
+        codec_.addMemoBlocks(record, blocks);
+        for (const std::int64_t block : blocks)
+            if (const auto at = std::ranges::lower_bound(memoStarts_, block); at == memoStarts_.end() || *at != block)
+                memoStarts_.insert(at, block);
+    }
     try {
         for (auto& [parts, index] : indexes_) {
             index.remove(number);
@@ -110,13 +163,17 @@ Lock TableFile::lockForWrite(int number) {
 }
 
 void TableFile::rewrite(int number, const std::function<void(std::string&)>& edit) {
-    const Lock lock = lockForWrite(number);
-    const Lock writing = records_.beginWrite();
-    const std::string old = records_.storedRecord(number);
-    std::string record = old;
-    edit(record);
-    records_.overwrite(number, old, record);
-    reindex(number, record);
+    refuseIfDamaged(records_.identity(), records_.path());
+    markingDamage([&] {
+        const Lock lock = lockForWrite(number);
+        const Lock writing = records_.beginWrite();
+        const ScopedValue underWrite(writing_, true);
+        const std::string old = records_.storedRecord(number);
+        std::string record = old;
+        edit(record);
+        records_.overwrite(number, old, record);
+        reindex(number, record);
+    });
 }
 
 void TableFile::failOnRecord(int number, const std::string& problem) const {

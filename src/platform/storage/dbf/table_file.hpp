@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 namespace vostrel::dbf {
 
 /// The values in a table's file, by record number, and the indexes over them. All its cursors share it.
+///
+/// Once a read finds the file or its memos damaged, the table is marked so for the rest of the runtime, and
+/// every write raises an error.
 class TableFile {
 public:
     explicit TableFile(const std::string& path);
@@ -23,8 +27,24 @@ public:
     const Layout& layout() const { return records_.header().layout; }
     RecordFile& records() { return records_; }
 
-    bool isDeleted(int number) { return records_.record(number).front() == deletedMark; }
-    Value read(int number, std::size_t field) { return codec_.read(records_.record(number), field); }
+    /// As `RecordFile` does them.
+    bool catchUp(const FileStamp& now);
+    void catchUp();
+
+    bool isDeleted(int number) {
+        try {
+            return records_.record(number).front() == deletedMark;
+        } catch (const DamageError& damage) {
+            markAndRethrow(damage);
+        }
+    }
+    Value read(int number, std::size_t field) {
+        try {
+            return codec_.read(records_.record(number), field);
+        } catch (const DamageError& damage) {
+            markAndRethrow(damage);
+        }
+    }
     /// The numbers of the records that meet all the conditions, ascending.
     std::vector<int> find(std::span<const Condition> conditions);
 
@@ -34,6 +54,12 @@ public:
     Lock append(std::span<const Change> changes);
 
 private:
+    /// Called in a handler.
+    [[noreturn]] void markAndRethrow(const DamageError& damage) const;
+    template <class Action>
+    auto markingDamage(const Action& action) -> decltype(action());
+    std::optional<std::int64_t> nextMemoStart(std::int64_t block);
+
     using KeyParts = std::vector<KeyPart>;
 
     bool composeWantedKey(std::span<const Condition> conditions);
@@ -50,6 +76,10 @@ private:
     std::string name_;
     std::map<KeyParts, KeyIndex> indexes_;
     std::uint64_t indexedGeneration_ = 0;
+    /// Where the texts of records start, ascending; made when a text longer than a block is read.
+    std::vector<std::int64_t> memoStarts_;
+    std::optional<std::uint64_t> memoStartsGeneration_;
+    bool writing_ = false;
 
     // Kept between queries only for their memory.
     std::vector<std::pair<KeyPart, const Value*>> wanted_;
