@@ -109,7 +109,10 @@ void standOn(int entry) {
 }
 
 const std::vector<std::pair<std::string, std::function<void()>>> writes{
-    {"AddRow", [] { addRow("WPISY", {{"NUMER_DOK", "FV 25/2024"}, {"NOTATKI", "nowa"}}); }},
+    {"AddRow",
+     [] {
+         addRow("WPISY", {{"NUMER_DOK", "FV 25/2024"}, {"NOTATKI", "nowa"}});
+     }},
     {"an assignment to another entry",
      [] {
          standOn(2);
@@ -163,23 +166,48 @@ const auto nothing = [](const Damage& /*firm*/) {};
 const std::vector<DamageCase> cases{
     {"none", FirmStorage::files, nothing, "", {}, "", tableFiles},
     {"none", FirmStorage::sql, nothing, "", {}, "", {"firma.sqlite", "firma.sqlite-wal"}},
-    {"a number that cannot be read", FirmStorage::files,
+    {"a number that cannot be read",
+     FirmStorage::files,
      [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "BRUTTO"), "1.2.3"); },
-     "the field BRUTTO", {}, "", tableFiles},
-    {"a date that cannot be read", FirmStorage::files,
+     "the field BRUTTO",
+     {},
+     "",
+     tableFiles},
+    {"a date that cannot be read",
+     FirmStorage::files,
      [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "2024-1-7"); },
-     "the field DATA", {}, "", tableFiles},
-    {"a note's block that cannot be read", FirmStorage::files,
+     "the field DATA",
+     {},
+     "",
+     tableFiles},
+    {"a note's block that cannot be read",
+     FirmStorage::files,
      [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "      1x  "); },
-     "the field NOTATKI", {}, "", tableFiles},
-    {"a note's block past the end of the memos", FirmStorage::files,
+     "the field NOTATKI",
+     {},
+     "",
+     tableFiles},
+    {"a note's block past the end of the memos",
+     FirmStorage::files,
      [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "     99999"); },
-     "the text at block 99999 has no end", {}, "", tableFiles},
-    {"a note that has lost its end in the padding of its block", FirmStorage::files,
-     [](const Damage& firm) { firm.loseEndMarks(Damage::damaged, "\0\0"s); }, "runs into the padding of block", {},
-     "", tableFiles},
-    {"a note that has lost its end and fills its block", FirmStorage::files,
-     [](const Damage& firm) { firm.loseEndMarks(8, "88"); }, "runs into the text at block", {}, "", tableFiles},
+     "the text at block 99999 has no end",
+     {},
+     "",
+     tableFiles},
+    {"a note that has lost its end in the padding of its block",
+     FirmStorage::files,
+     [](const Damage& firm) { firm.loseEndMarks(Damage::damaged, "\0\0"s); },
+     "runs into the padding of block",
+     {},
+     "",
+     tableFiles},
+    {"a note that has lost its end and fills its block",
+     FirmStorage::files,
+     [](const Damage& firm) { firm.loseEndMarks(8, "88"); },
+     "runs into the text at block",
+     {},
+     "",
+     tableFiles},
     {"the last note cut short, and another program adds one", FirmStorage::files,
      [](const Damage& firm) { std::filesystem::resize_file(firm.file(Damage::memos), firm.endOfNote(24)); },
      "has no end",
@@ -193,7 +221,8 @@ const std::vector<DamageCase> cases{
 
 INSTANTIATE_TEST_SUITE_P(, Damage, ::testing::ValuesIn(cases), [](const auto& test) {
     std::string name = test.param.kind + (test.param.storage == FirmStorage::sql ? " sql" : " files");
-    std::ranges::replace_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
+    std::ranges::replace_if(
+        name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
     return name;
 });
 

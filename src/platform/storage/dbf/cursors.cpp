@@ -16,7 +16,7 @@ public:
     const Layout& layout() const final { return file_->layout(); }
 
     void goTop() final {
-        file_->catchUp();
+        file_->records().catchUp();
         number_ = noRecord;
         advance();
     }
@@ -37,7 +37,7 @@ public:
 
     Lock lock(std::chrono::milliseconds patience) final {
         Lock held = file_->records().lockRecord(number_, patience);
-        file_->catchUp();
+        file_->records().catchUp();
         return held;
     }
 
@@ -59,7 +59,7 @@ protected:
     virtual int nextAfter(int number) = 0;
 
     int countNow() {
-        file_->catchUp();
+        file_->records().catchUp();
         return file_->records().count();
     }
 

@@ -20,7 +20,7 @@ public:
     /// False when the table is no longer at its path.
     bool catchUp() {
         const auto now = FileStamp::of(file_->records().path());
-        return now && file_->catchUp(*now);
+        return now && file_->records().catchUp(*now);
     }
 
     std::unique_ptr<Cursor> open() override { return dbf::tableCursor(file_); }
@@ -33,12 +33,7 @@ public:
 private:
     /// A table that cannot be opened for damage takes no writes either, even once it can be opened again.
     static std::shared_ptr<dbf::TableFile> opened(const std::string& path, const FileStamp& stamp) {
-        try {
-            return std::make_shared<dbf::TableFile>(path);
-        } catch (const dbf::DamageError& damage) {
-            dbf::markDamaged(stamp.identity, damage);
-            throw;
-        }
+        return dbf::markingDamage(stamp.identity, [&] { return std::make_shared<dbf::TableFile>(path); });
     }
 
     std::shared_ptr<dbf::TableFile> file_;

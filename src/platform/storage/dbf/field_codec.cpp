@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/runtime/text.hpp"
+#include "platform/storage/dbf/damage_marks.hpp"
 
 namespace vostrel::dbf {
 namespace {
@@ -88,10 +89,12 @@ std::string_view logicalLetter(bool logical) {
 
 }  // namespace
 
-FieldCodec::FieldCodec(const Header& header, std::string path, MemoFile::NextText nextText)
+FieldCodec::FieldCodec(const Header& header, std::string path, const FileStamp::Identity& table,
+                       MemoFile::NextText nextText)
     : layout_(header.layout),
       codePage_(*header.codePage),
       path_(std::move(path)),
+      table_(table),
       offsets_{sizeof liveMark},
       nextText_(std::move(nextText)) {
     for (const Field& field : layout_)
@@ -103,8 +106,14 @@ FieldCodec::FieldCodec(const Header& header, std::string path, MemoFile::NextTex
 template <class T>
 T FieldCodec::readable(std::optional<T> parsed, const Field& field) const {
     if (!parsed)
-        failAsDamaged(path_, "the field " + field.name + " of a record cannot be read");
+        failAsDamaged("the field " + field.name + " of a record cannot be read");
     return *parsed;
+}
+
+void FieldCodec::failAsDamaged(const std::string& problem) const {
+    const DamageError damage(path_, problem);
+    markDamaged(table_, damage);
+    throw damage;
 }
 
 Value FieldCodec::read(std::string_view record, std::size_t field) const {
@@ -142,7 +151,9 @@ void FieldCodec::apply(std::span<const Change> changes, std::string& record) con
         if (unchanged[i])
             continue;
         if (described.type == FieldType::memo)
-            bytes = padLeft(bytes.empty() ? "" : std::to_string(memos_->append(bytes)), described.width);
+            bytes = padLeft(
+                bytes.empty() ? "" : std::to_string(markingDamage(table_, [&] { return memos_->append(bytes); })),
+                described.width);
         record.replace(offsets_[field], bytes.size(), bytes);
     }
 }
@@ -193,8 +204,8 @@ std::string FieldCodec::memoAt(std::string_view bytes, const Field& field) const
     try {
         return block == 0 ? "" : memos_->read(block, nextText_);
     } catch (const DamageError& damage) {
-        failAsDamaged(path_, "the field " + field.name + " of a record has a damaged text in " + memos_->path() + ": " +
-                                 damage.problem());
+        failAsDamaged("the field " + field.name + " of a record has a damaged text in " + memos_->path() + ": " +
+                      damage.problem());
     }
 }
 

@@ -26,8 +26,9 @@ struct KeyPart {
 /// Bytes that are no value of their field raise an error that names the file.
 class FieldCodec {
 public:
-    /// The header must outlive the codec. `nextText` tells where the memo after a memo starts.
-    FieldCodec(const Header& header, std::string path, MemoFile::NextText nextText);
+    /// The header must outlive the codec. Damage that it finds marks the `table`. `nextText` tells where
+    /// the memo after a memo starts.
+    FieldCodec(const Header& header, std::string path, const FileStamp::Identity& table, MemoFile::NextText nextText);
 
     Value read(std::string_view record, std::size_t field) const;
 
@@ -50,10 +51,12 @@ private:
 
     template <class T>
     T readable(std::optional<T> parsed, const Field& field) const;
+    [[noreturn]] void failAsDamaged(const std::string& problem) const;
 
     const Layout& layout_;
     const CodePage& codePage_;
     std::string path_;
+    FileStamp::Identity table_;
     std::vector<std::size_t> offsets_;
     std::optional<MemoFile> memos_;
     MemoFile::NextText nextText_;

@@ -65,7 +65,8 @@ std::string MemoFile::read(std::int64_t block, const NextText& nextText) const {
     std::optional<std::int64_t> room;  // before the next text; asked for once the text leaves its first block
     for (;;) {
         const auto start = std::ssize(text);
-        const std::string more = file.readUpTo(block * blockSize + start, std::max<std::size_t>(text.size(), blockSize));
+        const std::string more =
+            file.readUpTo(block * blockSize + start, std::max<std::size_t>(text.size(), blockSize));
         const std::size_t end = more.find(endMark);
         text.append(more, 0, end);
         // Where the end mark is, or past which it is still to be found.

@@ -12,28 +12,18 @@ namespace vostrel::dbf {
 
 TableFile::TableFile(const std::string& path)
     : records_(path),
-      codec_(records_.header(), path, [this](std::int64_t block) { return nextMemoStart(block); }),
+      codec_(records_.header(), path, records_.identity(), [this](std::int64_t block) { return nextMemoStart(block); }),
       name_(upper(std::filesystem::path(path).stem().string())) {}
-
-bool TableFile::catchUp(const FileStamp& now) {
-    return markingDamage([&] { return records_.catchUp(now); });
-}
-
-void TableFile::catchUp() {
-    markingDamage([&] { records_.catchUp(); });
-}
 
 std::vector<int> TableFile::find(std::span<const Condition> conditions) {
     if (!composeWantedKey(conditions))
         return {};
-    return markingDamage([&] {
-        std::vector<int> numbers = indexBy(wantedParts_).candidates(wantedKey_);
-        std::erase_if(numbers, [&](int number) {
-            const std::string_view record = records_.record(number);
-            return record.front() == deletedMark || keyOf(record, wantedParts_) != wantedKey_;
-        });
-        return numbers;
+    std::vector<int> numbers = indexBy(wantedParts_).candidates(wantedKey_);
+    std::erase_if(numbers, [&](int number) {
+        const std::string_view record = records_.record(number);
+        return record.front() == deletedMark || keyOf(record, wantedParts_) != wantedKey_;
     });
+    return numbers;
 }
 
 void TableFile::write(int number, std::span<const Change> changes) {
@@ -50,30 +40,14 @@ void TableFile::erase(int number) {
 
 Lock TableFile::append(std::span<const Change> changes) {
     refuseIfDamaged(records_.identity(), records_.path());
-    return markingDamage([&] {
-        const Lock writing = records_.beginWrite();
-        const ScopedValue underWrite(writing_, true);
-        Lock lock = lockForWrite(records_.count() + 1);
-        std::string record(records_.header().recordSize, ' ');
-        codec_.apply(changes, record);
-        records_.append(record);
-        reindex(records_.count(), record);
-        return lock;
-    });
-}
-
-void TableFile::markAndRethrow(const DamageError& damage) const {
-    markDamaged(records_.identity(), damage);
-    throw;
-}
-
-template <class Action>
-auto TableFile::markingDamage(const Action& action) -> decltype(action()) {
-    try {
-        return action();
-    } catch (const DamageError& damage) {
-        markAndRethrow(damage);
-    }
+    const Lock writing = records_.beginWrite();
+    const ScopedValue underWrite(writing_, true);
+    Lock lock = lockForWrite(records_.count() + 1);
+    std::string record(records_.header().recordSize, ' ');
+    codec_.apply(changes, record);
+    records_.append(record);
+    reindex(records_.count(), record);
+    return lock;
 }
 
 /// Known from the records, and not from the memo file, which has no mark where a text starts. A text
@@ -164,16 +138,14 @@ Lock TableFile::lockForWrite(int number) {
 
 void TableFile::rewrite(int number, const std::function<void(std::string&)>& edit) {
     refuseIfDamaged(records_.identity(), records_.path());
-    markingDamage([&] {
-        const Lock lock = lockForWrite(number);
-        const Lock writing = records_.beginWrite();
-        const ScopedValue underWrite(writing_, true);
-        const std::string old = records_.storedRecord(number);
-        std::string record = old;
-        edit(record);
-        records_.overwrite(number, old, record);
-        reindex(number, record);
-    });
+    const Lock lock = lockForWrite(number);
+    const Lock writing = records_.beginWrite();
+    const ScopedValue underWrite(writing_, true);
+    const std::string old = records_.storedRecord(number);
+    std::string record = old;
+    edit(record);
+    records_.overwrite(number, old, record);
+    reindex(number, record);
 }
 
 void TableFile::failOnRecord(int number, const std::string& problem) const {

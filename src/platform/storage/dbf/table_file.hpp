@@ -18,7 +18,7 @@ namespace vostrel::dbf {
 /// The values in a table's file, by record number, and the indexes over them. All its cursors share it.
 ///
 /// Once a read finds the file or its memos damaged, the table is marked so for the rest of the runtime, and
-/// every write raises an error.
+/// every write raises an error. The record file and the codec mark it where they find the damage.
 class TableFile {
 public:
     explicit TableFile(const std::string& path);
@@ -27,24 +27,8 @@ public:
     const Layout& layout() const { return records_.header().layout; }
     RecordFile& records() { return records_; }
 
-    /// As `RecordFile` does them.
-    bool catchUp(const FileStamp& now);
-    void catchUp();
-
-    bool isDeleted(int number) {
-        try {
-            return records_.record(number).front() == deletedMark;
-        } catch (const DamageError& damage) {
-            markAndRethrow(damage);
-        }
-    }
-    Value read(int number, std::size_t field) {
-        try {
-            return codec_.read(records_.record(number), field);
-        } catch (const DamageError& damage) {
-            markAndRethrow(damage);
-        }
-    }
+    bool isDeleted(int number) { return records_.record(number).front() == deletedMark; }
+    Value read(int number, std::size_t field) { return codec_.read(records_.record(number), field); }
     /// The numbers of the records that meet all the conditions, ascending.
     std::vector<int> find(std::span<const Condition> conditions);
 
@@ -54,10 +38,6 @@ public:
     Lock append(std::span<const Change> changes);
 
 private:
-    /// Called in a handler.
-    [[noreturn]] void markAndRethrow(const DamageError& damage) const;
-    template <class Action>
-    auto markingDamage(const Action& action) -> decltype(action());
     std::optional<std::int64_t> nextMemoStart(std::int64_t block);
 
     using KeyParts = std::vector<KeyPart>;
