@@ -151,12 +151,17 @@ BENCHMARK_CAPTURE(lookupAndWrite, files, FirmStorage::files)->Arg(few)->Arg(many
 const Value amount = 123.45_dec;
 const Value name = "Zakład Usług Księgowych Żuraw spółka cywilna";
 const Value rate = 4.3215_dec;
+const Value shortNote = "Zapłacono gotówką";
+const Value longNote = std::string(1300, 'x');
 BENCHMARK_CAPTURE(readField, amount_files, FirmStorage::files, "WPISY", "BRUTTO", amount, 0);
 BENCHMARK_CAPTURE(readField, amount_sql, FirmStorage::sql, "WPISY", "BRUTTO", amount, 0);
 BENCHMARK_CAPTURE(readField, text_files, FirmStorage::files, "WPISY", "NAZWA_PEL", name, 1);
 BENCHMARK_CAPTURE(readField, text_sql, FirmStorage::sql, "WPISY", "NAZWA_PEL", name, 1);
 BENCHMARK_CAPTURE(readField, narrow_files, FirmStorage::files, "KURS", "KURS", rate, 0);
 BENCHMARK_CAPTURE(readField, narrow_sql, FirmStorage::sql, "KURS", "KURS", rate, 0);
+// A note is read from its file each time: opened, read, decoded.
+BENCHMARK_CAPTURE(readField, short_note_files, FirmStorage::files, "WPISY", "NOTATKI", shortNote, 4);
+BENCHMARK_CAPTURE(readField, long_note_files, FirmStorage::files, "WPISY", "NOTATKI", longNote, 8);
 BENCHMARK(indexMemory)->Arg(many)->Iterations(1);
 
 const Ratio files("SQLite's own lookup of a row / XQL on files", "bareSqlite/row/100000", "lookup/files/100000",

@@ -100,7 +100,8 @@ TEST_F(DbfFormat, AValueThatCannotBeStoredChangesNothing) {
                                                          {"NAZWA", "\xFF"},
                                                          {"KWOTA", 99'999.995_dec},
                                                          {"OPIS", "5 €"},
-                                                         {"OPIS", "przed\x1Apo"}}) {
+                                                         {"OPIS", "przed\x1Apo"},
+                                                         {"OPIS", std::string(511, 'x') + "\0y"s}}) {
         const std::vector<FieldValue> values{{"OPIS", "nowy"}, {"VAT", true}, bad};
         EXPECT_THAT(errorOf([&] { at(1).set(values); }), HasSubstr("field " + bad.field));
         EXPECT_THAT(errorOf([&] { add(values); }), HasSubstr("field " + bad.field));

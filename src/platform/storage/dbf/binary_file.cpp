@@ -127,7 +127,7 @@ bool BinaryFile::tryWrite(std::int64_t offset, std::string_view bytes) const {
 }
 
 void failAsDamaged(const std::string& path, const std::string& problem) {
-    throw RuntimeError(path + ": is damaged: " + problem);
+    throw DamageError(path, problem);
 }
 
 std::uint32_t fromLittleEndian(std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/runtime/error.hpp"
 #include "platform/runtime/file_locks.hpp"
 
 namespace vostrel::dbf {
@@ -58,6 +59,19 @@ private:
 
     std::string path_;
     int descriptor_;
+};
+
+/// Bytes of a file that no writer of the format leaves there.
+class DamageError : public RuntimeError {
+public:
+    DamageError(const std::string& path, std::string problem)
+        : RuntimeError(path + ": is damaged: " + problem), problem_(std::move(problem)) {}
+
+    /// What was found, without the file's name.
+    const std::string& problem() const { return problem_; }
+
+private:
+    std::string problem_;
 };
 
 /// Raises the error "path: is damaged: problem".

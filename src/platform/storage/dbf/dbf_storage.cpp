@@ -6,6 +6,7 @@
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/storage/dbf/cursors.hpp"
+#include "platform/storage/dbf/damage_marks.hpp"
 
 namespace vostrel {
 namespace {
@@ -14,7 +15,7 @@ using dbf::FileStamp;
 
 class DbfTable final : public Table {
 public:
-    explicit DbfTable(const std::string& path) : file_(std::make_shared<dbf::TableFile>(path)) {}
+    DbfTable(const std::string& path, const FileStamp& stamp) : file_(opened(path, stamp)) {}
 
     /// False when the table is no longer at its path.
     bool catchUp() {
@@ -30,6 +31,11 @@ public:
     }
 
 private:
+    /// A table that cannot be opened for damage takes no writes either, even once it can be opened again.
+    static std::shared_ptr<dbf::TableFile> opened(const std::string& path, const FileStamp& stamp) {
+        return dbf::markingDamage(stamp.identity, [&] { return std::make_shared<dbf::TableFile>(path); });
+    }
+
     std::shared_ptr<dbf::TableFile> file_;
 };
 
@@ -47,7 +53,7 @@ std::shared_ptr<DbfTable> openTable(const std::string& path, OpenTables& tables)
     std::weak_ptr<DbfTable>& known = tables.byIdentity[stamp->identity];
     auto table = known.lock();
     if (!table || !table->catchUp())
-        known = table = std::make_shared<DbfTable>(found);
+        known = table = std::make_shared<DbfTable>(found, *stamp);
     return tables.byPath[path] = table;
 }
 

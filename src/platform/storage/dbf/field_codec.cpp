@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/runtime/text.hpp"
+#include "platform/storage/dbf/damage_marks.hpp"
 
 namespace vostrel::dbf {
 namespace {
@@ -88,8 +89,14 @@ std::string_view logicalLetter(bool logical) {
 
 }  // namespace
 
-FieldCodec::FieldCodec(const Header& header, std::string path)
-    : layout_(header.layout), codePage_(*header.codePage), path_(std::move(path)), offsets_{sizeof liveMark} {
+FieldCodec::FieldCodec(const Header& header, std::string path, const FileStamp::Identity& table,
+                       MemoFile::NextText nextText)
+    : layout_(header.layout),
+      codePage_(*header.codePage),
+      path_(std::move(path)),
+      table_(table),
+      offsets_{sizeof liveMark},
+      nextText_(std::move(nextText)) {
     for (const Field& field : layout_)
         offsets_.push_back(offsets_.back() + static_cast<std::size_t>(field.width));
     if (hasMemos(layout_))
@@ -99,8 +106,14 @@ FieldCodec::FieldCodec(const Header& header, std::string path)
 template <class T>
 T FieldCodec::readable(std::optional<T> parsed, const Field& field) const {
     if (!parsed)
-        failAsDamaged(path_, "the field " + field.name + " of a record cannot be read");
+        failAsDamaged("the field " + field.name + " of a record cannot be read");
     return *parsed;
+}
+
+void FieldCodec::failAsDamaged(const std::string& problem) const {
+    const DamageError damage(path_, problem);
+    markDamaged(table_, damage);
+    throw damage;
 }
 
 Value FieldCodec::read(std::string_view record, std::size_t field) const {
@@ -123,18 +136,33 @@ void FieldCodec::apply(std::span<const Change> changes, std::string& record) con
     encoded.reserve(changes.size());
     for (const Change& change : changes)
         encoded.push_back(encode(change.value, layout_[change.field]));
+    // Every text that is there is read before any is written, so that a damaged one leaves the memos as they were.
+    std::vector<bool> unchanged;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const Field& described = layout_[changes[i].field];
+        unchanged.push_back(described.type == FieldType::memo &&
+                            encoded[i] == memoAt(bytesOf(record, changes[i].field), described));
+    }
 
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const std::size_t field = changes[i].field;
         const Field& described = layout_[field];
         std::string& bytes = encoded[i];
-        if (described.type == FieldType::memo) {
-            if (bytes == memoAt(bytesOf(record, field), described))
-                continue;
-            bytes = padLeft(bytes.empty() ? "" : std::to_string(memos_->append(bytes)), described.width);
-        }
+        if (unchanged[i])
+            continue;
+        if (described.type == FieldType::memo)
+            bytes = padLeft(
+                bytes.empty() ? "" : std::to_string(markingDamage(table_, [&] { return memos_->append(bytes); })),
+                described.width);
         record.replace(offsets_[field], bytes.size(), bytes);
     }
+}
+
+void FieldCodec::addMemoBlocks(std::string_view record, std::vector<std::int64_t>& blocks) const {
+    for (std::size_t field = 0; field < layout_.size(); ++field)
+        if (layout_[field].type == FieldType::memo)
+            if (const auto block = parseUnsigned(bytesOf(record, field)); block && *block != 0)
+                blocks.push_back(*block);
 }
 
 void FieldCodec::addStoredToKey(std::string_view record, KeyPart part, std::string& key) const {
@@ -170,9 +198,15 @@ std::string_view FieldCodec::bytesOf(std::string_view record, std::size_t field)
     return record.substr(offsets_[field], offsets_[field + 1] - offsets_[field]);
 }
 
+/// A damaged text names the table too, for it is the table that has to be mended.
 std::string FieldCodec::memoAt(std::string_view bytes, const Field& field) const {
     const std::uint32_t block = readable(parseUnsigned(bytes), field);
-    return block == 0 ? "" : memos_->read(block);
+    try {
+        return block == 0 ? "" : memos_->read(block, nextText_);
+    } catch (const DamageError& damage) {
+        failAsDamaged("the field " + field.name + " of a record has a damaged text in " + memos_->path() + ": " +
+                      damage.problem());
+    }
 }
 
 /// The bytes of a field, as wide as it is; of a memo, its text.
@@ -189,6 +223,10 @@ std::string FieldCodec::encode(const Value& value, const Field& field) const {
     if (!bytes || (field.type == FieldType::memo && bytes->find(endMark) != std::string::npos))
         throw RuntimeError(path_ + ": the text for the field " + field.name +
                            " has a character that the file cannot hold");
+    // Were it stored, it would read back as a text that has lost its end.
+    if (field.type == FieldType::memo && !MemoFile::canHold(*bytes))
+        throw RuntimeError(path_ + ": the text for the field " + field.name +
+                           " has a zero byte where a block of the memo file ends");
     if (field.type == FieldType::text)
         bytes->resize(static_cast<std::size_t>(field.width), ' ');
     return *std::move(bytes);

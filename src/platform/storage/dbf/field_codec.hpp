@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,14 +26,18 @@ struct KeyPart {
 /// Bytes that are no value of their field raise an error that names the file.
 class FieldCodec {
 public:
-    /// The header must outlive the codec.
-    FieldCodec(const Header& header, std::string path);
+    /// The header must outlive the codec. Damage that it finds marks the `table`. `nextText` tells where
+    /// the memo after a memo starts.
+    FieldCodec(const Header& header, std::string path, const FileStamp::Identity& table, MemoFile::NextText nextText);
 
     Value read(std::string_view record, std::size_t field) const;
 
     /// Puts the changes into a record, and their memos into the memo file; the caller keeps other
     /// writers out. A value that cannot be stored raises an error before any memo is written.
     void apply(std::span<const Change> changes, std::string& record) const;
+
+    /// Adds the blocks at which the record's memos start, none for an empty or unreadable one.
+    void addMemoBlocks(std::string_view record, std::vector<std::int64_t>& blocks) const;
 
     /// Both add a part to a key, so that equal values give equal keys, however another program has spelt them.
     void addStoredToKey(std::string_view record, KeyPart part, std::string& key) const;
@@ -46,12 +51,15 @@ private:
 
     template <class T>
     T readable(std::optional<T> parsed, const Field& field) const;
+    [[noreturn]] void failAsDamaged(const std::string& problem) const;
 
     const Layout& layout_;
     const CodePage& codePage_;
     std::string path_;
+    FileStamp::Identity table_;
     std::vector<std::size_t> offsets_;
     std::optional<MemoFile> memos_;
+    MemoFile::NextText nextText_;
 };
 
 }  // namespace vostrel::dbf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "platform/runtime/files.hpp"
 #include "platform/storage/dbf/binary_file.hpp"
@@ -55,19 +56,44 @@ void MemoFile::create(const std::string& tablePath) {
     BinaryFile::create(memoPathOf(tablePath), bytes);
 }
 
-std::string MemoFile::read(std::int64_t block) const {
+std::string MemoFile::read(std::int64_t block, const NextText& nextText) const {
     const BinaryFile file(path_, BinaryFile::Access::read);
+    const auto fail = [&](const std::string& problem) {
+        failAsDamaged(path_, "the text at block " + std::to_string(block) + ' ' + problem);
+    };
     std::string text;
+    std::optional<std::int64_t> room;  // before the next text; asked for once the text leaves its first block
     for (;;) {
+        const auto start = std::ssize(text);
         const std::string more =
-            file.readUpTo(block * blockSize + std::ssize(text), std::max<std::size_t>(text.size(), blockSize));
-        if (more.empty())
-            failAsDamaged(path_, "the text at block " + std::to_string(block) + " has no end");
+            file.readUpTo(block * blockSize + start, std::max<std::size_t>(text.size(), blockSize));
         const std::size_t end = more.find(endMark);
         text.append(more, 0, end);
+        // Where the end mark is, or past which it is still to be found.
+        const auto reach = std::ssize(text);
+        if (end == std::string::npos && more.empty())
+            fail("has no end");
+        // A writer pads a block with zero bytes after the end marks, and puts none where a text crosses into
+        // the next block: a text that runs through them has lost its end.
+        for (std::int64_t crossed = (start / blockSize + 1) * blockSize; crossed <= reach; crossed += blockSize)
+            if (text[static_cast<std::size_t>(crossed - 1)] == '\0')
+                fail("runs into the padding of block " + std::to_string(block + crossed / blockSize - 1));
+        if (reach >= blockSize && !room) {
+            const std::optional<std::int64_t> next = nextText(block);
+            room = next ? (*next - block) * blockSize : std::numeric_limits<std::int64_t>::max();
+        }
+        if (room && reach >= *room)
+            fail("runs into the text at block " + std::to_string(block + *room / blockSize));
         if (end != std::string::npos)
             return text;
     }
+}
+
+bool MemoFile::canHold(std::string_view text) {
+    for (std::size_t last = blockSize - 1; last < text.size(); last += blockSize)
+        if (text[last] == '\0')
+            return false;
+    return true;
 }
 
 std::int64_t MemoFile::append(std::string_view text) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,21 @@ public:
     /// Raises an error when the table has no such file, or a damaged one.
     explicit MemoFile(const std::string& tablePath);
 
+    const std::string& path() const { return path_; }
+
     /// Makes the file without texts, unless it is there.
     static void create(const std::string& tablePath);
 
-    std::string read(std::int64_t block) const;
+    /// The first block after a given one at which another text of the table starts; none when there is none.
+    using NextText = std::function<std::optional<std::int64_t>(std::int64_t block)>;
+
+    /// The text that starts at the block. One that has lost its end and runs into the padding of a block or
+    /// into the next text raises an error, as does one that the file ends in. Only a text that is longer
+    /// than a block asks for the next text.
+    std::string read(std::int64_t block, const NextText& nextText) const;
+
+    /// False when the text would read back as damaged, for it has a zero byte where a block ends.
+    static bool canHold(std::string_view text);
     /// Adds a text that has no end mark in it, and answers its block. The caller keeps other writers out.
     std::int64_t append(std::string_view text) const;
 

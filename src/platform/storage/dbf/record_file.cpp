@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "platform/runtime/cursor.hpp"
+#include "platform/runtime/scope_exit.hpp"
+#include "platform/storage/dbf/damage_marks.hpp"
 
 namespace vostrel::dbf {
 namespace {
@@ -71,11 +73,28 @@ void RecordFile::walkPast(int number) {
 void RecordFile::scan(const std::function<void(int, std::string_view)>& visit) {
     const ReadLock reading = reader_.lockForReading(headerPlace, writePatience);
     reloadOrFail();
+    const ScopedValue scanning(scanning_, true);
     for (int number = 1; number <= count_;) {
         const std::string records = readRecords(number, recordsInPage_);
         for (std::size_t start = 0; start < records.size(); start += header_.recordSize)
             visit(number++, std::string_view(records).substr(start, header_.recordSize));
     }
+}
+
+void RecordFile::scanKnown(const std::function<void(std::string_view)>& visit, bool underWrite) {
+    const auto walk = [&] {
+        for (int first = 1; first <= count_; first += recordsInPage_) {
+            const auto wanted = static_cast<std::size_t>(std::min(count_ - first + 1, recordsInPage_));
+            const std::string records = reader_.read(offsetOf(first), wanted * header_.recordSize);
+            for (std::size_t start = 0; start < records.size(); start += header_.recordSize)
+                visit(std::string_view(records).substr(start, header_.recordSize));
+        }
+    };
+    // A read lock does not nest, and waits for the lock of a write.
+    if (scanning_ || underWrite)
+        return markingDamage(identity(), walk);
+    const ReadLock reading = reader_.lockForReading(headerPlace, writePatience);
+    markingDamage(identity(), walk);
 }
 
 Lock RecordFile::lockRecord(int number, std::chrono::milliseconds patience) {
@@ -136,7 +155,7 @@ bool RecordFile::seemsUnchanged(const FileStamp& now) {
     if (!stampSettles_)
         return true;
     const bool settled = std::chrono::steady_clock::now() > *stampSettles_;
-    if (Preamble(reader_) != preamble_)
+    if (markingDamage(identity(), [&] { return Preamble(reader_); }) != preamble_)
         return false;
     if (settled)
         stampSettles_.reset();
@@ -148,15 +167,18 @@ bool RecordFile::reload() {
     const FileStamp now = reader_.stamp();
     if (seemsUnchanged(now))
         return true;
-    if (Header::readSignature(reader_) != header_.signature)
-        return false;
-    Preamble preamble(reader_);
-    count_ = checkedCount(preamble, now.size);
-    preamble_ = std::move(preamble);
-    remember(now);
-    dropPages();
-    ++generation_;
-    return true;
+    // Before the first reload, the table has no identity of its own yet.
+    return markingDamage(now.identity, [&] {
+        if (Header::readSignature(reader_) != header_.signature)
+            return false;
+        Preamble preamble(reader_);
+        count_ = checkedCount(preamble, now.size);
+        preamble_ = std::move(preamble);
+        remember(now);
+        dropPages();
+        ++generation_;
+        return true;
+    });
 }
 
 void RecordFile::reloadOrFail() {
@@ -201,12 +223,15 @@ void RecordFile::loadPage(std::size_t page) {
 }
 
 std::string RecordFile::readRecords(int first, int atMost) const {
-    const auto wanted = static_cast<std::size_t>(std::clamp(count_ - first + 1, 0, atMost));
-    std::string records = reader_.read(offsetOf(first), wanted * header_.recordSize);
-    for (std::size_t start = 0; start < records.size(); start += header_.recordSize, ++first)
-        if (records[start] != liveMark && records[start] != deletedMark)
-            failAsDamaged(path(), "record " + std::to_string(first) + " is garbled");
-    return records;
+    return markingDamage(identity(), [&] {
+        const auto wanted = static_cast<std::size_t>(std::clamp(count_ - first + 1, 0, atMost));
+        std::string records = reader_.read(offsetOf(first), wanted * header_.recordSize);
+        for (std::size_t start = 0; start < records.size(); start += header_.recordSize)
+            if (records[start] != liveMark && records[start] != deletedMark)
+                failAsDamaged(path(), "record " + std::to_string(first + static_cast<int>(start / header_.recordSize)) +
+                                          " is garbled");
+        return records;
+    });
 }
 
 std::int64_t RecordFile::offsetOf(std::int64_t number) const {

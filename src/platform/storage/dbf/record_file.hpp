@@ -25,6 +25,7 @@ public:
     explicit RecordFile(std::string path);
 
     const std::string& path() const { return reader_.path(); }
+    const FileStamp::Identity& identity() const { return stamp_.identity; }
     const Header& header() const { return header_; }
     int count() const { return count_; }
     /// Another number whenever a write by someone else has been noticed.
@@ -41,6 +42,10 @@ public:
     void walkPast(int number);
     /// Visits every record in order, and keeps none.
     void scan(const std::function<void(int number, std::string_view record)>& visit);
+    /// Visits the records that it knows of as the file has them now, without catching up, so that no record
+    /// handed out before goes stale. It may be called from within a scan, or under a write. Their marks are
+    /// not checked.
+    void scanKnown(const std::function<void(std::string_view record)>& visit, bool underWrite);
 
     /// False when another workstation has held the record all that time.
     Lock lockRecord(int number, std::chrono::milliseconds patience);
@@ -78,6 +83,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> stampSettles_;
     int count_ = 0;
     std::uint64_t generation_ = 0;
+    bool scanning_ = false;
 
     std::vector<std::string> pages_;
     std::size_t loadedPages_ = 0;

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/runtime/scope_exit.hpp"
 #include "platform/runtime/text.hpp"
 #include "platform/storage/conditions.hpp"
+#include "platform/storage/dbf/damage_marks.hpp"
 
 namespace vostrel::dbf {
 
 TableFile::TableFile(const std::string& path)
-    : records_(path), codec_(records_.header(), path), name_(upper(std::filesystem::path(path).stem().string())) {}
+    : records_(path),
+      codec_(records_.header(), path, records_.identity(), [this](std::int64_t block) { return nextMemoStart(block); }),
+      name_(upper(std::filesystem::path(path).stem().string())) {}
 
 std::vector<int> TableFile::find(std::span<const Condition> conditions) {
     if (!composeWantedKey(conditions))
@@ -35,13 +39,29 @@ void TableFile::erase(int number) {
 }
 
 Lock TableFile::append(std::span<const Change> changes) {
+    refuseIfDamaged(records_.identity(), records_.path());
     const Lock writing = records_.beginWrite();
+    const ScopedValue underWrite(writing_, true);
     Lock lock = lockForWrite(records_.count() + 1);
     std::string record(records_.header().recordSize, ' ');
     codec_.apply(changes, record);
     records_.append(record);
     reindex(records_.count(), record);
     return lock;
+}
+
+/// Known from the records, and not from the memo file, which has no mark where a text starts. A text
+/// that no record points to any more is not among them.
+std::optional<std::int64_t> TableFile::nextMemoStart(std::int64_t block) {
+    if (memoStartsGeneration_ != records_.generation()) {
+        memoStarts_.clear();
+        records_.scanKnown([&](std::string_view record) { codec_.addMemoBlocks(record, memoStarts_); }, writing_);
+        std::ranges::sort(memoStarts_);
+        memoStarts_.erase(std::ranges::unique(memoStarts_).begin(), memoStarts_.end());
+        memoStartsGeneration_ = records_.generation();
+    }
+    const auto next = std::ranges::upper_bound(memoStarts_, block);
+    return next != memoStarts_.end() ? std::optional(*next) : std::nullopt;
 }
 
 /// False when no record can meet the conditions.
@@ -90,6 +110,13 @@ void TableFile::dropStaleIndexes() {
 
 void TableFile::reindex(int number, std::string_view record) {
     dropStaleIndexes();
+    if (memoStartsGeneration_ == records_.generation()) {
+        std::vector<std::int64_t> blocks;
+        codec_.addMemoBlocks(record, blocks);
+        for (const std::int64_t block : blocks)
+            if (const auto at = std::ranges::lower_bound(memoStarts_, block); at == memoStarts_.end() || *at != block)
+                memoStarts_.insert(at, block);
+    }
     try {
         for (auto& [parts, index] : indexes_) {
             index.remove(number);
@@ -110,8 +137,10 @@ Lock TableFile::lockForWrite(int number) {
 }
 
 void TableFile::rewrite(int number, const std::function<void(std::string&)>& edit) {
+    refuseIfDamaged(records_.identity(), records_.path());
     const Lock lock = lockForWrite(number);
     const Lock writing = records_.beginWrite();
+    const ScopedValue underWrite(writing_, true);
     const std::string old = records_.storedRecord(number);
     std::string record = old;
     edit(record);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 namespace vostrel::dbf {
 
 /// The values in a table's file, by record number, and the indexes over them. All its cursors share it.
+///
+/// Once a read finds the file or its memos damaged, the table is marked so for the rest of the runtime, and
+/// every write raises an error. The record file and the codec mark it where they find the damage.
 class TableFile {
 public:
     explicit TableFile(const std::string& path);
@@ -34,6 +38,8 @@ public:
     Lock append(std::span<const Change> changes);
 
 private:
+    std::optional<std::int64_t> nextMemoStart(std::int64_t block);
+
     using KeyParts = std::vector<KeyPart>;
 
     bool composeWantedKey(std::span<const Condition> conditions);
@@ -50,6 +56,10 @@ private:
     std::string name_;
     std::map<KeyParts, KeyIndex> indexes_;
     std::uint64_t indexedGeneration_ = 0;
+    /// Where the texts of records start, ascending; made when a text longer than a block is read.
+    std::vector<std::int64_t> memoStarts_;
+    std::optional<std::uint64_t> memoStartsGeneration_;
+    bool writing_ = false;
 
     // Kept between queries only for their memory.
     std::vector<std::pair<KeyPart, const Value*>> wanted_;
