@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -9,10 +11,18 @@ namespace vostrel {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 class Damage;
+
+/// Which writes a firm refuses once a read has found it damaged.
+enum class Refused {
+    none,          ///< none: the firm is whole
+    damagedTable,  ///< those to the damaged table, its records and its memos alike; other tables take theirs
+    everyTable,    ///< every write to the firm's database, to any table, also once the firm is opened anew
+};
 
 /// One way in which a firm's tables get damaged, and what the damage must not lead to.
 struct DamageCase {
@@ -20,22 +30,56 @@ struct DamageCase {
     FirmStorage storage;
     /// Damages the stored bytes by hand, as a failing disk or another program would.
     std::function<void(const Damage&)> make;
-    /// What reading the entries says, after the name of the file; empty for a firm that is not damaged.
+    /// What every read of the entries says, after the name of the file; empty for a firm that is not damaged.
     std::string said;
-    /// Another program writes after the first read, and the next read says this.
+    Refused refused;
+    /// Named by every error, the first of them, and left byte for byte as they were by every read and every
+    /// refused write; in the root's folder. A file that is not there has no bytes.
+    std::vector<std::string> files;
+    /// Whether a table that is whole can still be read.
+    bool readsGoOn = true;
+    /// Another program writes after the first read, and the reads then say this.
     std::function<void(const Damage&)> meanwhile = {};
     std::string thenSaid = {};
-    /// Named by every error, the first of them, and left byte for byte as they were by every write that follows;
-    /// in the root's folder. A file that is not there has no bytes.
-    std::vector<std::string> files = {};
 };
 
 void PrintTo(const DamageCase& damage, std::ostream* stream) {
     *stream << damage.kind << ", on " << (damage.storage == FirmStorage::sql ? "sql" : "files");
 }
 
-/// A firm of 24 entries of 2024, each with a note. That of the 7th ends early in its block, that of
-/// the 8th fills its block, and that of the 9th spans three.
+/// Where the rows of WPISY lie in an SQL firm's database file.
+struct Pages {
+    std::size_t size = 0;
+    std::size_t root = 0;
+    std::vector<std::size_t> leaves;
+};
+
+Pages pagesOfWpisy(const std::string& path) {
+    Pages pages;
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    const auto each = [&](const char* query, const std::function<void(std::size_t)>& take) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, query, -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            take(static_cast<std::size_t>(sqlite3_column_int64(statement, 0)));
+        sqlite3_finalize(statement);
+    };
+    each("PRAGMA page_size", [&](std::size_t size) { pages.size = size; });
+    each("SELECT rootpage FROM sqlite_schema WHERE name='WPISY'", [&](std::size_t page) { pages.root = page; });
+    each("SELECT pageno FROM dbstat WHERE name='WPISY' AND pagetype='leaf' ORDER BY pageno",
+         [&](std::size_t page) { pages.leaves.push_back(page); });
+    sqlite3_close(database);
+    return pages;
+}
+
+void overwritePage(std::string& bytes, const Pages& pages, std::size_t page, char with) {
+    bytes.replace((page - 1) * pages.size, pages.size, pages.size, with);
+}
+
+/// A firm of 24 entries of 2024, each with a note, and a contractor. The note of the 7th ends early in its
+/// block, that of the 8th fills its block, that of the 9th spans three, and the others fill the rows of an
+/// SQL table's pages two by two.
 class Damage : public ::testing::TestWithParam<DamageCase> {
 public:
     static constexpr int damaged = 7;
@@ -47,9 +91,11 @@ public:
             addRow("WPISY", {{"NUMER_DOK", "FV " + std::to_string(number) + "/2024"},
                              {"DATA", Date(2024, 1, number)},
                              {"BRUTTO", number * 10},
-                             {"NOTATKI", number == 8   ? std::string(510, '8')
-                                         : number == 9 ? std::string(1300, '9')
-                                                       : "notatka " + std::to_string(number)}});
+                             {"NOTATKI", number == damaged ? "notatka " + std::to_string(number)
+                                         : number == 8     ? std::string(510, '8')
+                                         : number == 9     ? std::string(1300, '9')
+                                                           : std::string(1500, 'n')}});
+        addRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}});
     }
 
     std::string file(std::string_view name) const { return folder_ / name; }
@@ -88,19 +134,36 @@ public:
 
     void loseEndMarks(int entry, std::string_view instead) const { patch(memos, endOfNote(entry), instead); }
 
+    /// Changes the bytes of an SQL firm's database while no process has it open, and opens the firm again.
+    void damageDatabase(const std::function<void(std::string& bytes, const Pages& wpisy)>& damage) const {
+        closeFirm();
+        EXPECT_FALSE(pathExists(file(database) + "-wal"));
+        const Pages wpisy = pagesOfWpisy(file(database));
+        EXPECT_GT(wpisy.leaves.size(), 8U);
+        std::string bytes = *readFile(file(database));
+        damage(bytes, wpisy);
+        replaceFile(file(database), bytes);
+        openFirm(folder_.path());
+    }
+
+    /// As when the host's process ends; what it found stays found.
+    static void closeFirm() {
+        KatalogKorzenia().clear();
+        EXPECT_FALSE(ISSQL());
+    }
+
+    void openAnew() const {
+        closeFirm();
+        openFirm(folder_.path());
+    }
+
     static constexpr std::string_view table = "2024/WPISY.dbf";
     static constexpr std::string_view memos = "2024/WPISY.dbt";
+    static constexpr std::string_view database = "firma.sqlite";
 
 private:
     TemporaryFolder folder_;
 };
-
-/// Reads every field that the cases damage, of every entry, as a browse of the entries does.
-void readEntries() {
-    for (const Row& entry : OTWORZZBIOR("WPISY"))
-        for (const char* field : {"NUMER_DOK", "DATA", "BRUTTO", "NOTATKI"})
-            entry.value(field);
-}
 
 void standOn(int entry) {
     OpenTable opened = OTWORZZBIOR("WPISY");
@@ -108,115 +171,230 @@ void standOn(int entry) {
     opened.release();
 }
 
-const std::vector<std::pair<std::string, std::function<void()>>> writes{
-    {"AddRow",
+/// Each reads every field that the cases damage, of every entry.
+const std::vector<std::pair<std::string, std::function<void()>>> reads{
+    {"a browse of the entries",
      [] {
+         for (const Row& entry : OTWORZZBIOR("WPISY"))
+             for (const char* field : {"NUMER_DOK", "DATA", "BRUTTO", "NOTATKI"})
+                 entry.value(field);
+     }},
+    {"a query of the entries",
+     [] {
+         for (const Row& entry : XQL("FROM WPISY"))
+             for (const char* field : {"NOTATKI", "NUMER_DOK", "DATA", "BRUTTO"})
+                 entry.value(field);
+     }},
+};
+
+struct Write {
+    std::string what;
+    std::string_view table;
+    std::function<void(const Damage&)> action;
+};
+
+const std::vector<Write> writes{
+    {"AddRow", "WPISY",
+     [](const Damage& /*firm*/) {
          addRow("WPISY", {{"NUMER_DOK", "FV 25/2024"}, {"NOTATKI", "nowa"}});
      }},
-    {"an assignment to another entry",
-     [] {
+    {"an assignment to another entry", "WPISY",
+     [](const Damage& /*firm*/) {
          standOn(2);
          eval("FIELD->BRUTTO := 99");
      }},
-    {"a note written by the rules",
-     [] {
+    {"a note written by the rules", "WPISY",
+     [](const Damage& /*firm*/) {
          standOn(3);
          Receiver("FunkcjeKsiegowe")("NOTATKI", "nowa", "WPISY");
+     }},
+    {"a note written", "WPISY", [](const Damage& /*firm*/) { OTWORZZBIOR("WPISY")->set("NOTATKI", "more"); }},
+    {"AddRow to another table", "KLIENT",
+     [](const Damage& /*firm*/) {
+         addRow("KLIENT", {{"NAZWA_SKR", "NOWY"}});
+     }},
+    {"an assignment to a field of another table", "KLIENT",
+     [](const Damage& /*firm*/) { OTWORZZBIOR("KLIENT")->set("NAZWA_PEL", "Żubr S.A."); }},
+    {"a record of another table deleted", "KLIENT", [](const Damage& /*firm*/) { USUNREKORD(*OTWORZZBIOR("KLIENT")); }},
+    {"AddRow to another table once the firm has been opened anew", "KLIENT",
+     [](const Damage& firm) {
+         firm.openAnew();
+         addRow("KLIENT", {{"NAZWA_SKR", "NOWY"}});
+     }},
+    {"AddRow once the firm has been opened anew", "WPISY",
+     [](const Damage& firm) {
+         firm.openAnew();
+         addRow("WPISY", {{"NUMER_DOK", "FV 26/2024"}});
      }},
 };
 
 TEST_P(Damage, IsNamedOnEveryReadAndThenNothingIsWritten) {
     const DamageCase& damage = GetParam();
     damage.make(*this);
-    const std::string named = damage.files.empty() ? "" : file(damage.files.front());
-    const auto expectRead = [&](const std::string& said) {
-        if (said.empty())
-            EXPECT_EQ(errorOf(readEntries), "no error");
-        else
-            EXPECT_THAT(errorOf(readEntries), AllOf(StartsWith(named + ": "), HasSubstr(said)));
-    };
-    expectRead(damage.said);
-    if (damage.meanwhile) {
-        damage.meanwhile(*this);
-        expectRead(damage.thenSaid);
-    }
-    expectRead(damage.thenSaid.empty() ? damage.said : damage.thenSaid);
-
-    const auto hashes = [&] {
-        std::vector<std::size_t> all;
+    const std::string named = file(damage.files.front());
+    const auto bytes = [&] {
+        std::vector<std::string> all;
         for (const std::string& name : damage.files)
-            all.push_back(std::hash<std::string>()(readFile(file(name)).value_or("")));
+            all.push_back(readFile(file(name)).value_or(""));
         return all;
     };
-    const std::vector<std::size_t> before = hashes();
-    for (const auto& [write, action] : writes)
-        if (damage.said.empty())
-            EXPECT_EQ(errorOf(action), "no error") << write;
+    std::vector<std::string> before = bytes();
+    const auto expectReads = [&](const std::string& said) {
+        for (const auto& [read, action] : reads)
+            if (said.empty())
+                EXPECT_EQ(errorOf(action), "no error") << read;
+            else
+                EXPECT_THAT(errorOf(action), AllOf(StartsWith(named + ": "), HasSubstr(said))) << read;
+    };
+    expectReads(damage.said);
+    if (damage.meanwhile) {
+        damage.meanwhile(*this);
+        before = bytes();
+        expectReads(damage.thenSaid);
+    }
+    expectReads(damage.thenSaid.empty() ? damage.said : damage.thenSaid);
+    EXPECT_TRUE(bytes() == before) << "the reads change the bytes of " << testing::PrintToString(damage.files);
+
+    const auto expectOtherTable = [&] {
+        if (damage.readsGoOn)
+            EXPECT_EQ(OTWORZZBIOR("KLIENT")->trimmed("NAZWA_SKR"), "ŻUBR");
         else
-            EXPECT_THAT(errorOf(action), StartsWith(named + ": ")) << write;
-    if (damage.said.empty())
-        EXPECT_NE(hashes(), before) << "the writes change the files";
+            EXPECT_THAT(errorOf([] { (void)OTWORZZBIOR("KLIENT")->trimmed("NAZWA_SKR"); }), StartsWith(named + ": "));
+    };
+    expectOtherTable();
+
+    for (const Write& write : writes)
+        if (damage.refused == Refused::everyTable ||
+            (damage.refused == Refused::damagedTable && write.table == "WPISY"))
+            EXPECT_THAT(errorOf([&] { write.action(*this); }), StartsWith(named + ": ")) << write.what;
+        else
+            EXPECT_EQ(errorOf([&] { write.action(*this); }), "no error") << write.what;
+    if (damage.refused == Refused::none)
+        EXPECT_FALSE(bytes() == before) << "the writes change the bytes of " << testing::PrintToString(damage.files);
     else
-        EXPECT_EQ(hashes(), before) << "the hashes of the files";
+        EXPECT_TRUE(bytes() == before) << "the refused writes change the bytes of "
+                                       << testing::PrintToString(damage.files);
+    if (damage.refused == Refused::everyTable)
+        expectOtherTable();
 }
 
 const std::vector<std::string> tableFiles{std::string(Damage::table), std::string(Damage::memos)};
+const std::vector<std::string> databaseFiles{std::string(Damage::database), std::string(Damage::database) + "-wal"};
 const auto nothing = [](const Damage& /*firm*/) {};
 
 const std::vector<DamageCase> cases{
-    {"none", FirmStorage::files, nothing, "", {}, "", tableFiles},
-    {"none", FirmStorage::sql, nothing, "", {}, "", {"firma.sqlite", "firma.sqlite-wal"}},
-    {"a number that cannot be read",
-     FirmStorage::files,
-     [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "BRUTTO"), "1.2.3"); },
-     "the field BRUTTO",
-     {},
-     "",
-     tableFiles},
-    {"a date that cannot be read",
-     FirmStorage::files,
-     [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "2024-1-7"); },
-     "the field DATA",
-     {},
-     "",
-     tableFiles},
-    {"a note's block that cannot be read",
-     FirmStorage::files,
-     [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "      1x  "); },
-     "the field NOTATKI",
-     {},
-     "",
-     tableFiles},
-    {"a note's block past the end of the memos",
-     FirmStorage::files,
-     [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "     99999"); },
-     "the text at block 99999 has no end",
-     {},
-     "",
-     tableFiles},
-    {"a note that has lost its end in the padding of its block",
-     FirmStorage::files,
-     [](const Damage& firm) { firm.loseEndMarks(Damage::damaged, "\0\0"s); },
-     "runs into the padding of block",
-     {},
-     "",
-     tableFiles},
-    {"a note that has lost its end and fills its block",
-     FirmStorage::files,
-     [](const Damage& firm) { firm.loseEndMarks(8, "88"); },
-     "runs into the text at block",
-     {},
-     "",
-     tableFiles},
-    {"the last note cut short, and another program adds one", FirmStorage::files,
-     [](const Damage& firm) { std::filesystem::resize_file(firm.file(Damage::memos), firm.endOfNote(24)); },
-     "has no end",
-     [](const Damage& firm) {
-         const std::int64_t block = Damage::numberIn(readFile(firm.file(Damage::memos)).value(), 0, 4);
-         firm.patch(Damage::memos, block * 512, "cudza notatka\x1A\x1A");
-         firm.patch(Damage::memos, 0, std::string(1, static_cast<char>(block + 1)));
-     },
-     "runs into the padding of block", tableFiles},
+    {.kind = "none", .storage = FirmStorage::files, .make = nothing, .refused = Refused::none, .files = tableFiles},
+    {.kind = "none", .storage = FirmStorage::sql, .make = nothing, .refused = Refused::none, .files = databaseFiles},
+    {.kind = "a number that cannot be read",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "BRUTTO"), "1.2.3"); },
+     .said = "the field BRUTTO",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "a date that cannot be read",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "2024-1-7"); },
+     .said = "the field DATA",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "a note's block that cannot be read",
+     .storage = FirmStorage::files,
+     .make =
+         [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "      1x  "); },
+     .said = "the field NOTATKI",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "a note's block past the end of the memos",
+     .storage = FirmStorage::files,
+     .make =
+         [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "     99999"); },
+     .said = "the text at block 99999 has no end",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "a note that has lost its end in the padding of its block",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.loseEndMarks(Damage::damaged, "\0\0"s); },
+     .said = "runs into the padding of block",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "a note that has lost its end and fills its block",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.loseEndMarks(8, "88"); },
+     .said = "runs into the text at block",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "the last note cut short, and another program adds one",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { std::filesystem::resize_file(firm.file(Damage::memos), firm.endOfNote(24)); },
+     .said = "has no end",
+     .refused = Refused::damagedTable,
+     .files = tableFiles,
+     .meanwhile =
+         [](const Damage& firm) {
+             const std::int64_t block = Damage::numberIn(readFile(firm.file(Damage::memos)).value(), 0, 4);
+             firm.patch(Damage::memos, block * 512, "cudza notatka\x1A\x1A");
+             firm.patch(Damage::memos, 0, std::string(1, static_cast<char>(block + 1)));
+         },
+     .thenSaid = "runs into the padding of block"},
+    {.kind = "a page of rows in the middle of a table, zeroed as a lost write leaves it",
+     .storage = FirmStorage::sql,
+     .make =
+         [](const Damage& firm) {
+             firm.damageDatabase([](std::string& bytes, const Pages& wpisy) {
+                 overwritePage(bytes, wpisy, wpisy.leaves[wpisy.leaves.size() / 2], '\0');
+             });
+         },
+     .said = "database disk image is malformed",
+     .refused = Refused::everyTable,
+     .files = databaseFiles},
+    {.kind = "the root page of a table garbled",
+     .storage = FirmStorage::sql,
+     .make =
+         [](const Damage& firm) {
+             firm.damageDatabase(
+                 [](std::string& bytes, const Pages& wpisy) { overwritePage(bytes, wpisy, wpisy.root, '\xA5'); });
+         },
+     .said = "database disk image is malformed",
+     .refused = Refused::everyTable,
+     .files = databaseFiles},
+    {.kind = "the file's header garbled",
+     .storage = FirmStorage::sql,
+     .make =
+         [](const Damage& firm) {
+             firm.damageDatabase([](std::string& bytes, const Pages& /*wpisy*/) { bytes.replace(0, 16, 16, 'x'); });
+         },
+     .said = "file is not a database",
+     .refused = Refused::everyTable,
+     .files = databaseFiles,
+     .readsGoOn = false},
+    {.kind = "a file of 0 bytes",
+     .storage = FirmStorage::sql,
+     .make =
+         [](const Damage& firm) {
+             firm.damageDatabase([](std::string& bytes, const Pages& /*wpisy*/) { bytes.clear(); });
+         },
+     .said = "holds none of the firm's tables",
+     .refused = Refused::everyTable,
+     .files = databaseFiles,
+     .readsGoOn = false},
+    {.kind = "another program's database, which holds none of the dictionary's tables",
+     .storage = FirmStorage::sql,
+     .make =
+         [](const Damage& firm) {
+             firm.damageDatabase([](std::string& bytes, const Pages& /*wpisy*/) {
+                 const TemporaryFolder other;
+                 sqlite3* database = nullptr;
+                 sqlite3_open((other / "other.sqlite").c_str(), &database);
+                 sqlite3_exec(database, "CREATE TABLE NOTES (TEXT); INSERT INTO NOTES VALUES ('x')", nullptr, nullptr,
+                              nullptr);
+                 sqlite3_close(database);
+                 bytes = *readFile(other / "other.sqlite");
+             });
+         },
+     .said = "holds none of the firm's tables",
+     .refused = Refused::everyTable,
+     .files = databaseFiles,
+     .readsGoOn = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(, Damage, ::testing::ValuesIn(cases), [](const auto& test) {
