@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
+    /// False when a ratio missed its goal or a benchmark failed: some check their own goals, such as memory.
+    bool allGoalsMet() const { return missed_ == 0 && failed_.empty(); }
+
 private:
     std::map<std::string, double> seconds_;
+    std::set<std::string> failed_;
+    int missed_ = 0;
 };
 
 }  // namespace vostrel::bench

@@ -4,7 +4,8 @@
 host_packages=(ca-certificates cmake g++ ninja-build
                libcli11-dev libcurl4-openssl-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev)
 test_packages=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev pkgconf python3-dbfread shapelib sqlite3)
-ctest=(ctest --parallel "$(nproc)" --output-on-failure --no-tests=error)
+# The test presets, read from the current folder, add what to show and that no test at all is an error.
+ctest=(ctest --parallel "$(nproc)")
 
 # Runs a command after any other that holds the same lock, so that scripts can be started side by side.
 exclusively() {
@@ -62,7 +63,8 @@ configure_and_build() {
         echo "Building the tests in $folder"
         quietly cmake -S "$root" --preset "$preset" -DVOSTREL_TESTS=ON
     fi
-    quietly cmake --build "$folder" --target "$@"
+    # The build presets are read from the current folder.
+    (cd "$root" && quietly cmake --build --preset "$preset" --target "$@")
 }
 
 # need PACKAGE...: installs those that are missing.

@@ -40,7 +40,7 @@ constexpr auto aUklady = std::to_array<Uklad>({
     {aKolumny1, aDoWyboru1, 15},
     {aKolumny2, aDoWyboru2, 16},
     {aKolumny3, aDoWyboru3, 16},
-    {aKolumny4, aDoWyboru3, 16},
+    {aKolumny4, aDoWyboru3, 16},  // by code, as layout 3: its shown 10 to 15 would take in the revenue code 8
 });
 
 /// The element at a position counted from 1; the empty value when there is none.

@@ -61,6 +61,7 @@ bool dotyczyOkresuZamknietego() {
 }
 
 bool dotyczyOkresuZawieszonego() {
+    // "Z" and "S" swap labels against the closed-period test's on purpose: the traces read as they always have.
     return oFirma().zawieszona() && dotyczyOkresu(czyZawieszona, {{"Z", cNalezny}, {"S", cNaliczony}});
 }
 

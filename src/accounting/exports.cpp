@@ -113,7 +113,7 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("edytujDokumentKsiegowyWgUID", edytujDokumentKsiegowyWgUID);
     c.method("copyRecord", copyRecord);
     c.method("moveRecord", moveRecord);
-    c.method("migracjaWpisu", [] {});
+    c.method("migracjaWpisu", [] {});  // the host still sends it; an entry here has no older form to migrate
 
     // Deleting.
     c.method("usunDokumentKsiegowy", usunBiezacyDokumentKsiegowy);
@@ -264,7 +264,7 @@ VOSTREL_CLASS(POLENUMERUEWIDENCJI, "PoleNumeruEwidencji", c) {
 
 VOSTREL_CLASS(KSIEGOWANIEAUTOMATYCZNE, "KsiegowanieAutomatyczne", c) {
     using namespace KsiegowanieAutomatyczne;
-    c.method("initClass", initClass);
+    c.method("initClass", przeniesRegulyZUstawien);
     c.method("rozrachunki", rozrachunki);
     c.method("ksiegowanie", ksiegowanie);
     c.method("opisZdarzenia", opisZdarzenia);

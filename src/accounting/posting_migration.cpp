@@ -45,7 +45,7 @@ void sprobuj(const std::function<void()>& krok) {
 
 }  // namespace
 
-void initClass() {
+void przeniesRegulyZUstawien() {
     // One that cannot be read (a folder in its place, no right to read it) holds nothing to move, as a missing one.
     IniFile oUstawienia;
     sprobuj([&] { oUstawienia = Ustawienia::ini("Ustawienia"); });

@@ -20,6 +20,7 @@ int miesiaceSezonu(const Row& srodek) {
 Miesiac najblizszyZDanymi(Miesiac szukany) {
     const bool lPozniejszy = szukany.nRok > RokKsiegowy();
     int nRok = RokKsiegowy();
+    // The bounds follow nRok, so the range narrows and the folder nearest the year asked for wins, on either side.
     for (const int nObecny : yearsPresent())
         if (nObecny >= std::min(nRok, szukany.nRok) && nObecny <= std::max(nRok, szukany.nRok))
             nRok = nObecny;

@@ -16,7 +16,7 @@ std::vector<XmlObject::Ptr> dzieciKorzenia(const XmlDocument& oDokument) {
 }
 
 Wspolnik::OkresZwolnienia okresZElementu(const XmlObject& oElement) {
-    const auto atrybut = [&](const std::string& cNazwa) { return oElement.getAtribute(cNazwa).value_or(""); };
+    const auto atrybut = [&](const std::string& cNazwa) { return oElement.getAttribute(cNazwa).value_or(""); };
     return {atrybut("powod"), Date::parse(atrybut("od")), Date::parse(atrybut("do")), leadingNumber(atrybut("kod"))};
 }
 
@@ -40,11 +40,11 @@ std::string Wspolnik::okresyZwolnieniaDoXML(const std::optional<std::vector<Okre
     XmlDocument oDokument;
     for (const OkresZwolnienia& okres : *aOkresy) {
         const XmlObject::Ptr oElement = oDokument.addChild(cElementOkresu);
-        oElement->setAtribute("powod", okres.cPowod);
-        oElement->setAtribute("od", okres.dOd.toString());
-        oElement->setAtribute("do", okres.dDo.toString());
+        oElement->setAttribute("powod", okres.cPowod);
+        oElement->setAttribute("od", okres.dOd.toString());
+        oElement->setAttribute("do", okres.dDo.toString());
         if (const Decimal nKod = okres.nKod.value_or(0); nKod != 0)
-            oElement->setAtribute("kod", STRTRIM(nKod));
+            oElement->setAttribute("kod", STRTRIM(nKod));
     }
     return oDokument.saveText();
 }

@@ -30,8 +30,8 @@ Notowanie pierwszeNotowanie(std::string_view cOdpowiedz, Date dData) {
         for (const auto& oObserwacja : aObserwacje) {
             const auto oDzien = oObserwacja->selectSingleNode("/ObsDimension", bezPrefiksow);
             const auto oKurs = oObserwacja->selectSingleNode("/ObsValue", bezPrefiksow);
-            if (oDzien && oKurs && oDzien->getAtribute("value") == (dData + nDni).toIso())
-                return {leadingNumber(oKurs->getAtribute("value").value_or("")), ""};
+            if (oDzien && oKurs && oDzien->getAttribute("value") == (dData + nDni).toIso())
+                return {leadingNumber(oKurs->getAttribute("value").value_or("")), ""};
         }
     }
     return {};

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/runtime/files.hpp"
@@ -47,6 +49,8 @@ HostRun runHost(const std::vector<std::string>& arguments, std::string_view inpu
 
 TerminalSession::TerminalSession() {
     process_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+    if (process_ < 0)
+        unavailable_ = std::string("no pseudo-terminal can be had: ") + std::strerror(errno);
     if (process_ == 0) {
         execl(VOSTREL_HOST, VOSTREL_HOST, nullptr);
         _exit(127);
@@ -58,7 +62,8 @@ TerminalSession::~TerminalSession() {
         kill(process_, SIGKILL);
         waitpid(process_, nullptr, 0);
     }
-    close(terminal_);
+    if (terminal_ >= 0)
+        close(terminal_);
 }
 
 void TerminalSession::type(std::string_view keys) const {

@@ -26,6 +26,9 @@ public:
     TerminalSession& operator=(const TerminalSession&) = delete;
     ~TerminalSession();
 
+    /// Why the host could not be given a terminal; empty when it has one.
+    const std::string& unavailable() const { return unavailable_; }
+
     /// As typed on the keyboard: "\x04" is Ctrl-D.
     void type(std::string_view keys) const;
     /// All that the terminal shows until `text` has appeared, with it and without carriage returns;
@@ -37,6 +40,7 @@ public:
 private:
     int terminal_ = -1;
     int process_ = -1;
+    std::string unavailable_;
 };
 
 }  // namespace vostrel

@@ -92,6 +92,8 @@ TEST(Terminal, LeavesNoWindowOfAFailedLineToTheNext) {
 
 TEST(Terminal, LetsAPersonAnswerAQuestionAndWorkAWindowAndReadsOnAfterCtrlD) {
     TerminalSession person;
+    if (!person.unavailable().empty())
+        GTEST_SKIP() << person.unavailable();
     const auto enter = [&](const std::string& line, std::string_view prompt) {
         person.type(line + '\n');
         return person.readUntil(prompt);

@@ -95,18 +95,18 @@ TEST(AdditionalDescription, MakesTheElementsThatAreMissing) {
                 "<Faktura><Fa><DodatkowyOpis><Klucz>k</Klucz><Wartosc>w</Wartosc></DodatkowyOpis></Fa></Faktura>"));
 }
 
-/// An invoice as the national system gives it: a namespace of its own, comments, CR LF and tabs.
+/// An invoice in the national system's shape: a default namespace, a declaration, CR LF and tabs.
 std::string nationalInvoice() {
     const std::string test(__FILE__);
-    return readFile(test.substr(0, test.rfind('/')) + "/e_invoice.xml").value();
+    return readFile(test.substr(0, test.rfind('/')) + "/national_invoice.xml").value();
 }
 
 TEST(AdditionalDescription, IsReadFromAndWrittenIntoANationalInvoice) {
     const std::string invoice = nationalInvoice();
     const Value descriptions = read(invoice);
-    EXPECT_EQ(descriptions, eval("{{'wysokość pozostałej do zapłaty kwoty', '307635 zł', ''},"
-                                 " {'W terminie 2026-09-15', 'co najmniej 50% pozostałej kwoty', ''},"
-                                 " {'W terminie 2026-10-15', 'pozostała część', ''}}"));
+    EXPECT_EQ(descriptions, eval("{{'Pozostała kwota do zapłaty', '7218,00 zł', ''},"
+                                 " {'Rata płatna do 2026-04-15', '3609,00 zł', ''},"
+                                 " {'Rata płatna do 2026-05-15', '3609,00 zł', ''}}"));
 
     // Without its descriptions the invoice is what it was, but for a line break between two attributes.
     const std::regex description(R"(<DodatkowyOpis>[\s\S]*?</DodatkowyOpis>)");
@@ -117,15 +117,14 @@ TEST(AdditionalDescription, IsReadFromAndWrittenIntoANationalInvoice) {
         warehouse("ZapiszDodatkowyOpisDoKsefEx", invoice, Array{Array{"nowy", "opis", "1"}, descriptions.array().at(2)})
             .text();
     EXPECT_EQ(std::regex_replace(rewritten, description, ""), bare);
-    EXPECT_THAT(rewritten, HasSubstr("<RodzajFaktury>ROZ</RodzajFaktury>\r\n\t\t\r\n\t\t\r\n\t\t\t\r\n\t\t"
+    EXPECT_THAT(rewritten, HasSubstr("<RodzajFaktury>ROZ</RodzajFaktury>\r\n\t\t\r\n\t\t\r\n\t\t\r\n\t\t"
                                      "<DodatkowyOpis><NrWiersza>1</NrWiersza><Klucz>nowy</Klucz><Wartosc>opis</Wartosc>"
-                                     "</DodatkowyOpis><DodatkowyOpis><Klucz>W terminie 2026-09-15</Klucz>"
-                                     "<Wartosc>co najmniej 50% pozostałej kwoty</Wartosc></DodatkowyOpis>"
+                                     "</DodatkowyOpis><DodatkowyOpis><Klucz>Rata płatna do 2026-04-15</Klucz>"
+                                     "<Wartosc>3609,00 zł</Wartosc></DodatkowyOpis>"
                                      "<FakturaZaliczkowa>"));
     EXPECT_THAT(rewritten, StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Faktura xmlns:etd="));
     EXPECT_THAT(rewritten, HasSubstr(" xmlns=\"http://crd.gov.pl/wzor/2025/06/25/13775/\">"));
-    EXPECT_EQ(read(rewritten),
-              eval("{{'nowy', 'opis', '1'}, {'W terminie 2026-09-15', 'co najmniej 50% pozostałej kwoty', ''}}"));
+    EXPECT_EQ(read(rewritten), eval("{{'nowy', 'opis', '1'}, {'Rata płatna do 2026-04-15', '3609,00 zł', ''}}"));
 }
 
 TEST(AdditionalDescription, StandsBeforeWhatTheInvoiceHasAfterIt) {

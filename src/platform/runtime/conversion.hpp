@@ -61,8 +61,8 @@ T elementOf(const Array& array, std::size_t index) {
     try {
         return index < array.size() ? fromValue<T>(array.elements()[index]) : fromValue<T>(Value());
     } catch (const TypeMismatch& mismatch) {
-        throw TypeMismatch("an array whose element " + std::to_string(index + 1) + " is " + mismatch.expected(),
-                           "another array");
+        const std::string element = "an array whose element " + std::to_string(index + 1) + " is ";
+        throw TypeMismatch(element + mismatch.expected(), element + mismatch.found());
     }
 }
 

@@ -16,12 +16,14 @@ class TypeMismatch : public RuntimeError {
 public:
     /// Both kinds come with their article: "a text", "an array".
     TypeMismatch(const std::string& expected, const std::string& found)
-        : RuntimeError("expected " + expected + ", found " + found), expected_(expected) {}
+        : RuntimeError("expected " + expected + ", found " + found), expected_(expected), found_(found) {}
 
     const std::string& expected() const { return expected_; }
+    const std::string& found() const { return found_; }
 
 private:
     std::string expected_;
+    std::string found_;
 };
 
 }  // namespace vostrel

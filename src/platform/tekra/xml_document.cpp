@@ -116,7 +116,7 @@ std::string XmlObject::getValue() const {
     return text;
 }
 
-std::optional<std::string> XmlObject::getAtribute(const std::string& name) const {
+std::optional<std::string> XmlObject::getAttribute(const std::string& name) const {
     if (const pugi::xml_attribute attribute = node_->self.attribute(name.c_str()))
         return xml::unescaped(attribute.value(), xml::Place::attribute);
     return std::nullopt;
@@ -149,7 +149,7 @@ std::string XmlObject::selectTextValue(std::string_view path, Prefixes prefixes)
     return found ? found->getValue() : "";
 }
 
-void XmlObject::setAtribute(const std::string& name, std::string_view text) {
+void XmlObject::setAttribute(const std::string& name, std::string_view text) {
     xml::checkName(name);
     const std::string markup = xml::escaped(text, xml::Place::attribute);
     pugi::xml_node self = node_->self;

@@ -31,7 +31,7 @@ public:
     /// The element's own text.
     std::string getValue() const;
     /// None when the attribute is absent.
-    std::optional<std::string> getAtribute(const std::string& name) const;
+    std::optional<std::string> getAttribute(const std::string& name) const;
     /// The elements right under this one.
     std::vector<Ptr> getChildList() const;
 
@@ -42,7 +42,7 @@ public:
     /// The text of the first of them; empty when there is none.
     std::string selectTextValue(std::string_view path, Prefixes prefixes = Prefixes::count) const;
 
-    void setAtribute(const std::string& name, std::string_view text);
+    void setAttribute(const std::string& name, std::string_view text);
     /// Appends a new element and answers it. A name without a prefix gets this element's, and so its namespace.
     Ptr addChild(std::string_view name, std::string_view text = {});
     /// Moves an element of the same document to the end of this one.

@@ -50,13 +50,13 @@ const Module exports([](Module& m) {
         c.constructor<XmlObject, const XmlObject&, std::string_view>();
         c.method("getName", &XmlObject::getName);
         c.method("getValue", &XmlObject::getValue);
-        c.method("getAtribute", &XmlObject::getAtribute);
+        c.method("getAtribute", &XmlObject::getAttribute);  // the host's spelling
         c.method("getChildList", &XmlObject::getChildList);
         c.instanceMethod("select", searching<&XmlObject::select>);
         c.instanceMethod("selectSingleNode", searching<&XmlObject::selectSingleNode>);
         c.instanceMethod("selectTextValue", searching<&XmlObject::selectTextValue>);
         c.instanceMethod("selectValue", searching<&XmlObject::selectTextValue>);
-        c.method("setAtribute", &XmlObject::setAtribute);
+        c.method("setAtribute", &XmlObject::setAttribute);  // the host's spelling
         c.instanceMethod("addChild", addChild);
         c.method("remove", &XmlObject::remove);
     });

@@ -139,6 +139,11 @@ TEST(Binding, ConvertsArraysOfStructsAndCodeBlocks) {
                   scale(Array{Array{1}, Array{"x"}}, twice);
               }),
               "code block: argument 1 must be an array whose element 2 is an array whose element 1 is a number");
+    EXPECT_EQ(errorOf([] {
+                  fromValue<std::vector<Layer>>(Array{Array{1}, Array{2, 3}});
+              }),
+              "expected an array whose element 2 is an array whose element 2 is a text, "
+              "found an array whose element 2 is an array whose element 2 is a number");
 }
 
 }  // namespace
