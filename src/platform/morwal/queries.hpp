@@ -10,7 +10,9 @@
 #include "platform/runtime/work_areas.hpp"
 
 // The query layer. A text is "FROM KURS WHERE WALUTA={1} AND DATA={2}", where {n} is the n-th value; one that
-// begins "#SELECT" or "!SELECT" goes to the SQL database as it is.
+// begins "#", "!" or "@" ("#SELECT ...", "!SELECT TOP 1 ...", "@SELECT COUNT(*) ...") is SQL, run in the firm's
+// database with its values bound, `TOP n` and `[name]` written as SQLite has them. For "@" the host's `XQL` answers
+// the first column of the first row.
 //
 //     if (const Query kurs = XQL("FROM KURS WHERE WALUTA={1} AND DATA={2}", cWaluta, dData))
 //         return kurs->number("KURS");
