@@ -18,6 +18,7 @@
 #include "warehouse/last_prices.hpp"
 #include "warehouse/line_rates.hpp"
 #include "warehouse/line_values.hpp"
+#include "warehouse/list_icon.hpp"
 #include "warehouse/margins.hpp"
 #include "warehouse/online_catalogue.hpp"
 #include "warehouse/pack_size.hpp"
@@ -89,6 +90,8 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("przedstawicielHandlowy", przedstawicielHandlowy);
     c.method("fakturaKoncowa", fakturaKoncowa);
     c.method("fakturaUproszczona", fakturaUproszczona);
+
+    // The icon of a header in the document list.
     c.method("ikona", ikona);
 
     // Bank accounts on invoices.

@@ -37,7 +37,4 @@ std::vector<std::string> GTU(const NiepelnyKluczMagazynowy& dokument);
 /// The representative's surname and first name; the code itself when it is unknown.
 std::string przedstawicielHandlowy(std::optional<std::string_view> cKod);
 
-/// The e-invoice, offline e-invoice or attachment icon of the current header, or the one that stands for none.
-Value ikona();
-
 }  // namespace vostrel::FunkcjeMagazynu
