@@ -28,6 +28,7 @@
 #include "warehouse/printable_numbers.hpp"
 #include "warehouse/stock.hpp"
 #include "warehouse/text_templates.hpp"
+#include "warehouse/transaction_types.hpp"
 #include "warehouse/unit_prices.hpp"
 #include "warehouse/variables.hpp"
 
@@ -83,7 +84,6 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("oryginalKopia", oryginalKopia);
     c.method("fakturaMarza", [] { return fakturaMarza(); });
     c.method("funduszPromocji", funduszPromocji);
-    c.method("samofakturowanie", samofakturowanie);
     c.method("drukujInformacjeORabacie", drukujInformacjeORabacie);
     c.method("GTU", GTU);
     c.method("korekta", korekta);
@@ -201,6 +201,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartosciDokumentuZapisaneWWalucieObcej", oTypie(&Typ::wartosciDokumentuZapisaneWWalucieObcej));
     c.method("doWyliczeniaProporcji", oTypie(&Typ::doWyliczeniaProporcji));
     c.method("wymaganyKodPL", oTypie(&Typ::wymaganyKodPL));
+    c.method("samofakturowanie", samofakturowanie);
 }
 
 VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {

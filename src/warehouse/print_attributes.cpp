@@ -12,6 +12,7 @@
 #include "platform/runtime/runtime.hpp"
 #include "warehouse/document_values.hpp"
 #include "warehouse/item.hpp"
+#include "warehouse/transaction_types.hpp"
 
 namespace vostrel::FunkcjeMagazynu {
 namespace {
@@ -60,10 +61,6 @@ std::string typDokumentu() {
 
 bool fakturaMarza(const Row& naglowek) {
     return !naglowek.empty("FAKTURAT");
-}
-
-bool samofakturowanie() {
-    return currentRow().logical("LFAKT_SF");
 }
 
 bool korekta(std::optional<std::string_view> cSymbol) {

@@ -14,8 +14,6 @@ namespace vostrel::FunkcjeMagazynu {
 /// The caption of the current header's kind: "FA", "FA Marża", "WZ-", "PF", "PA", "SF".
 std::string typDokumentu();
 bool fakturaMarza(const Row& naglowek = currentRow());
-/// Whether the current header is a self-billing invoice.
-bool samofakturowanie();
 /// Whether the symbol is that of a correction.
 bool korekta(std::optional<std::string_view> cSymbol = {});
 /// Whether an invoice settles an earlier advance payment.
