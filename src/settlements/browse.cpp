@@ -93,11 +93,6 @@ std::string PrzedstawicielHandlowy(std::string_view cNazwaSkr) {
     return klient ? klient->text("PRZED_HAND") : "   ";
 }
 
-std::string walutaKonta(std::string_view cKonto) {
-    const Query konto = XQL("FROM KONTAB WHERE KONTO={1}", cKonto);
-    return konto ? konto->text("WALUTA") : "";
-}
-
 }  // namespace FunkcjeRozliczenia
 
 Block BLOKPOLAR(std::string_view cPole, const Value& xParam) {

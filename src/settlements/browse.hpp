@@ -18,8 +18,6 @@ Value colorBlock(const Row& wiersz);
 
 /// The code of a contractor's sales representative; three blanks when there is no such contractor.
 std::string PrzedstawicielHandlowy(std::string_view cNazwaSkr);
-/// The currency of one of the firm's bank accounts; "" when there is no such account.
-std::string walutaKonta(std::string_view cKonto);
 
 }  // namespace FunkcjeRozliczenia
 }  // namespace vostrel

@@ -1,5 +1,6 @@
 #include "library/defaults.hpp"
 #include "library/publishing.hpp"
+#include "settlements/account_currency.hpp"
 #include "settlements/browse.hpp"
 #include "settlements/document_totals.hpp"
 #include "settlements/paid_amounts.hpp"
@@ -77,6 +78,8 @@ VOSTREL_CLASS(FUNKCJEROZLICZENIA, "FunkcjeRozliczenia", c) {
     // Browses.
     c.method("colorBlock", naBiezacymRekordzie(colorBlock));
     c.method("PrzedstawicielHandlowy", PrzedstawicielHandlowy);
+
+    // What the host shows beside a settlement.
     c.method("walutaKonta", walutaKonta);
 }
 
