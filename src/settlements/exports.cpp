@@ -9,6 +9,7 @@
 #include "settlements/payments.hpp"
 #include "settlements/row_balance.hpp"
 #include "settlements/row_value.hpp"
+#include "settlements/sales_representative.hpp"
 #include "settlements/schedule_building.hpp"
 #include "settlements/schedule_scope.hpp"
 
@@ -77,9 +78,9 @@ VOSTREL_CLASS(FUNKCJEROZLICZENIA, "FunkcjeRozliczenia", c) {
 
     // Browses.
     c.method("colorBlock", naBiezacymRekordzie(colorBlock));
-    c.method("PrzedstawicielHandlowy", PrzedstawicielHandlowy);
 
     // What the host shows beside a settlement.
+    c.method("PrzedstawicielHandlowy", PrzedstawicielHandlowy);
     c.method("walutaKonta", walutaKonta);
 }
 
