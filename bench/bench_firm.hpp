@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/morwal/firm_storage.hpp"
+#include "platform/morwal/firm_setup.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "support/temporary_folder.hpp"
 

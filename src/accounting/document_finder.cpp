@@ -1,16 +1,17 @@
 #include "accounting/document_finder.hpp"
 
+#include "library/list_window.hpp"
 #include "platform/application/firm.hpp"
 
 namespace vostrel::WyszukajDokument {
 
 void pokaz(const ZnalezionyWiersz& dokument) {
     if (dokument.cTabela == "WPISY")
-        dokument.pokazW("PlanWpisow");
+        pokazWOknie("PlanWpisow", dokument.nRekord);
     else if (dokument.cTabela == "DZIENNIK")
-        dokument.pokazW("PlanDziennika");
+        pokazWOknie("PlanDziennika", dokument.nRekord);
     else if (dokument.cTabela == "OBROTYD")
-        dokument.pokazW(oFirma().gospodarkaMagazynowa ? "PlanDokumentowMagazynu" : "PlanFaktur");
+        pokazWOknie(oFirma().gospodarkaMagazynowa ? "PlanDokumentowMagazynu" : "PlanFaktur", dokument.nRekord);
 }
 
 }  // namespace vostrel::WyszukajDokument

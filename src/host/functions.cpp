@@ -1,6 +1,6 @@
 // The functions that the host adds to the expression language.
 
-#include "platform/morwal/firm_storage.hpp"
+#include "platform/morwal/firm_setup.hpp"
 #include "platform/runtime/module.hpp"
 
 namespace vostrel::host {

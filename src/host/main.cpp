@@ -7,7 +7,7 @@
 #include "host/interpreter.hpp"
 #include "host/terminal_presenter.hpp"
 #include "platform/morwal/data_folders.hpp"
-#include "platform/morwal/firm_storage.hpp"
+#include "platform/morwal/firm_setup.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/loaded_library.hpp"

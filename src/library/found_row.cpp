@@ -1,29 +1,11 @@
 #include "library/found_row.hpp"
 
-#include <algorithm>
-
-#include "platform/application/main_window.hpp"
-#include "platform/runtime/runtime.hpp"
-#include "platform/tekra/windows/control.hpp"
-
 namespace vostrel {
 
 OpenTable ZnalezionyWiersz::otworz() const {
     OpenTable tabela = OTWORZZBIOR(cTabela);
     XQLDBGOTO(*tabela, nRekord);
     return tabela;
-}
-
-void ZnalezionyWiersz::pokazW(std::string_view cKlasaOkna) const {
-    const KeptArea obszar;
-    const Value oNowe = classObject(cKlasaOkna).send("new");
-    STABLEEVENTS();
-
-    const Array aOkna = GOkno().children;
-    const Value* oOkno = std::ranges::find(aOkna, oNowe.object()->className(),
-                                           [](const Value& oDziecko) { return oDziecko.object()->className(); });
-    if (oOkno != aOkna.end())
-        oOkno->object()->send("Przegladarka").object()->send("idzDoPozycji", nRekord);
 }
 
 }  // namespace vostrel

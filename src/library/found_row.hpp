@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <tuple>
 
 #include "platform/morwal/tables.hpp"
@@ -21,10 +20,6 @@ struct ZnalezionyWiersz {
     OpenTable otworz() const;
     /// The same for the library alone, in no work area: for a row that the host is not to read.
     Row wiersz() const { return openRecord(cTabela, nRekord); }
-
-    /// Opens the application's list window of that class, and moves the oldest such window to the record.
-    /// The selected work area stays.
-    void pokazW(std::string_view cKlasaOkna) const;
 };
 
 }  // namespace vostrel

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "library/defaults.hpp"
 #include "platform/application/options.hpp"
 #include "platform/morwal/column_blocks.hpp"
 #include "platform/morwal/numbers.hpp"
-#include "platform/morwal/queries.hpp"
 #include "platform/runtime/binding.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/colour.hpp"
+#include "platform/runtime/work_areas.hpp"
 #include "settlements/row_balance.hpp"
 
 namespace vostrel {
@@ -86,16 +87,6 @@ Value colorBlock(const Row& wiersz) {
         return kolorWedlugTerminu(wiersz, Opcje().darkMode ? niedoplataPoTerminieNaCiemnym : niedoplataPoTerminie,
                                   niedoplataPrzedTerminem);
     return nadplata(wiersz) ? kolorWedlugTerminu(wiersz, nadplataPoTerminie, nadplataPrzedTerminem) : Value();
-}
-
-std::string PrzedstawicielHandlowy(std::string_view cNazwaSkr) {
-    const Query klient = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", cNazwaSkr);
-    return klient ? klient->text("PRZED_HAND") : "   ";
-}
-
-std::string walutaKonta(std::string_view cKonto) {
-    const Query konto = XQL("FROM KONTAB WHERE KONTO={1}", cKonto);
-    return konto ? konto->text("WALUTA") : "";
 }
 
 }  // namespace FunkcjeRozliczenia

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/runtime/row.hpp"
 
-// What the host's settlement browses show of a row, and beside it.
+// What the host's settlement browses show of a row.
 namespace vostrel {
 
 /// The block of a column. A name that is no settlement column, to the letter, goes to `BLOKPOLA`.
@@ -15,11 +14,6 @@ namespace FunkcjeRozliczenia {
 
 /// {NIL, colour} for a row that is underpaid or overpaid; NIL for any other.
 Value colorBlock(const Row& wiersz);
-
-/// The code of a contractor's sales representative; three blanks when there is no such contractor.
-std::string PrzedstawicielHandlowy(std::string_view cNazwaSkr);
-/// The currency of one of the firm's bank accounts; "" when there is no such account.
-std::string walutaKonta(std::string_view cKonto);
 
 }  // namespace FunkcjeRozliczenia
 }  // namespace vostrel

@@ -1,5 +1,6 @@
 #include "library/defaults.hpp"
 #include "library/publishing.hpp"
+#include "settlements/account_currency.hpp"
 #include "settlements/browse.hpp"
 #include "settlements/document_totals.hpp"
 #include "settlements/paid_amounts.hpp"
@@ -8,6 +9,7 @@
 #include "settlements/payments.hpp"
 #include "settlements/row_balance.hpp"
 #include "settlements/row_value.hpp"
+#include "settlements/sales_representative.hpp"
 #include "settlements/schedule_building.hpp"
 #include "settlements/schedule_scope.hpp"
 
@@ -76,6 +78,8 @@ VOSTREL_CLASS(FUNKCJEROZLICZENIA, "FunkcjeRozliczenia", c) {
 
     // Browses.
     c.method("colorBlock", naBiezacymRekordzie(colorBlock));
+
+    // What the host shows beside a settlement.
     c.method("PrzedstawicielHandlowy", PrzedstawicielHandlowy);
     c.method("walutaKonta", walutaKonta);
 }

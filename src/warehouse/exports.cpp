@@ -18,6 +18,7 @@
 #include "warehouse/last_prices.hpp"
 #include "warehouse/line_rates.hpp"
 #include "warehouse/line_values.hpp"
+#include "warehouse/list_icon.hpp"
 #include "warehouse/margins.hpp"
 #include "warehouse/online_catalogue.hpp"
 #include "warehouse/pack_size.hpp"
@@ -27,6 +28,7 @@
 #include "warehouse/printable_numbers.hpp"
 #include "warehouse/stock.hpp"
 #include "warehouse/text_templates.hpp"
+#include "warehouse/transaction_types.hpp"
 #include "warehouse/unit_prices.hpp"
 #include "warehouse/variables.hpp"
 
@@ -82,13 +84,14 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("oryginalKopia", oryginalKopia);
     c.method("fakturaMarza", [] { return fakturaMarza(); });
     c.method("funduszPromocji", funduszPromocji);
-    c.method("samofakturowanie", samofakturowanie);
     c.method("drukujInformacjeORabacie", drukujInformacjeORabacie);
     c.method("GTU", GTU);
     c.method("korekta", korekta);
     c.method("przedstawicielHandlowy", przedstawicielHandlowy);
     c.method("fakturaKoncowa", fakturaKoncowa);
     c.method("fakturaUproszczona", fakturaUproszczona);
+
+    // The icon of a header in the document list.
     c.method("ikona", ikona);
 
     // Bank accounts on invoices.
@@ -198,6 +201,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartosciDokumentuZapisaneWWalucieObcej", oTypie(&Typ::wartosciDokumentuZapisaneWWalucieObcej));
     c.method("doWyliczeniaProporcji", oTypie(&Typ::doWyliczeniaProporcji));
     c.method("wymaganyKodPL", oTypie(&Typ::wymaganyKodPL));
+    c.method("samofakturowanie", samofakturowanie);
 }
 
 VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {

@@ -2,6 +2,7 @@
 
 #include "accounting/document_finder.hpp"
 #include "library/defaults.hpp"
+#include "library/list_window.hpp"
 #include "platform/application/main_window.hpp"
 #include "platform/application/variables.hpp"
 #include "platform/morwal/messages.hpp"
@@ -93,7 +94,7 @@ void pokaz(std::string_view cMagazyn, const ZnalezionyWiersz& towar) {
     const KeptArea obszar;
     przejdzDoMagazynu(cMagazyn);
     if (towar.cTabela == "TOWAR")
-        towar.pokazW("KartotekaTowarow");
+        pokazWOknie("KartotekaTowarow", towar.nRekord);
 }
 
 }  // namespace

@@ -7,13 +7,12 @@
 #include "library/transaction_type.hpp"
 #include "platform/application/firm.hpp"
 #include "platform/application/options.hpp"
-#include "platform/application/variables.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/runtime/number_text.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "warehouse/document_values.hpp"
-#include "warehouse/e_invoicing.hpp"
 #include "warehouse/item.hpp"
+#include "warehouse/transaction_types.hpp"
 
 namespace vostrel::FunkcjeMagazynu {
 namespace {
@@ -62,10 +61,6 @@ std::string typDokumentu() {
 
 bool fakturaMarza(const Row& naglowek) {
     return !naglowek.empty("FAKTURAT");
-}
-
-bool samofakturowanie() {
-    return currentRow().logical("LFAKT_SF");
 }
 
 bool korekta(std::optional<std::string_view> cSymbol) {
@@ -137,15 +132,6 @@ std::string przedstawicielHandlowy(std::optional<std::string_view> cKod) {
     const std::string cSzukany = lubPole(cKod, "PRZED_HAND");
     const Query osoba = XQL("FROM PRZEDHAN WHERE PRZED_HAND={1}", cSzukany);
     return osoba ? osoba->trimmed("NAZWISKO") + ' ' + osoba->trimmed("IMIE") : cSzukany;
-}
-
-Value ikona() {
-    const Row naglowek = currentRow();
-    if (!naglowek.empty("KSEF_REF"))
-        return IkonaKSeF();
-    if (naglowek.trimmed("KSEF_TYP") == FunkcjeKSeF::typOffline)
-        return IkonaKSeFOffline();
-    return naglowek.logical("ZALACZNIK") ? IkonaZalacznika() : IkonaBrak();
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -14,8 +14,6 @@ namespace vostrel::FunkcjeMagazynu {
 /// The caption of the current header's kind: "FA", "FA Marża", "WZ-", "PF", "PA", "SF".
 std::string typDokumentu();
 bool fakturaMarza(const Row& naglowek = currentRow());
-/// Whether the current header is a self-billing invoice.
-bool samofakturowanie();
 /// Whether the symbol is that of a correction.
 bool korekta(std::optional<std::string_view> cSymbol = {});
 /// Whether an invoice settles an earlier advance payment.
@@ -36,8 +34,5 @@ bool drukujInformacjeORabacie(const NiepelnyKluczMagazynowy& dokument);
 std::vector<std::string> GTU(const NiepelnyKluczMagazynowy& dokument);
 /// The representative's surname and first name; the code itself when it is unknown.
 std::string przedstawicielHandlowy(std::optional<std::string_view> cKod);
-
-/// The e-invoice, offline e-invoice or attachment icon of the current header, or the one that stands for none.
-Value ikona();
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/morwal/data_folders.hpp"
+#include "platform/morwal/firm_setup.hpp"
 #include "platform/morwal/queries.hpp"
 #include "platform/morwal/tables.hpp"
 #include "support/messages.hpp"

@@ -4,7 +4,6 @@
 
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/dictionary.hpp"
-#include "platform/runtime/clock.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -19,15 +18,6 @@ struct Database {
     std::string root;
     std::unique_ptr<SqlDatabase> connection;
 };
-
-std::string databasePath(std::string_view root) {
-    return nativePath(std::string(root) + "/firma.sqlite");
-}
-
-std::string tablePath(std::string_view folder, std::string_view name) {
-    std::string path(folder);
-    return nativePath(path.append("/").append(name).append(".").append(DBCOMPONENTDATAEXT()));
-}
 
 /// A firm's database, to be read and written. A file that holds none of the dictionary's tables, an empty
 /// one included, is not a firm whose tables are empty: it is damaged, or it is no firm's.
@@ -56,7 +46,7 @@ std::shared_ptr<Table> tableOfOtherSqlFirm(std::string_view folder, std::string_
     const TableDefinition* definition = findTableDefinition(name);
     if (definition == nullptr || !definition->perYear() || root.empty() || year.size() != 4 || !isDigits(year))
         return nullptr;
-    const auto database = findPath(databasePath(root));
+    const auto database = findPath(firmDatabasePath(root));
     return database ? openDatabase(*database)->table(*definition, std::stoi(year)) : nullptr;
 }
 
@@ -71,7 +61,7 @@ std::shared_ptr<Table> tableIn(std::string_view folder, std::string_view name) {
         if (definition.perYear() ? year.has_value() : nativePath(folder) == nativePath(KatalogKorzenia()))
             return firmDatabase()->table(definition, year);
     }
-    const auto file = findDbfTable(tablePath(folder, name));
+    const auto file = findDbfTable(dbfTablePath(folder, name));
     return file ? file : tableOfOtherSqlFirm(folder, name);
 }
 
@@ -82,22 +72,6 @@ std::shared_ptr<Table> tableOfName(std::string_view name, std::string_view folde
     return ofYear ? ofYear : tableIn(KatalogKorzenia(), name);
 }
 
-/// Whether a folder holds the DBF file of any of the dictionary's tables that belong in such a folder.
-bool holdsDbfTables(std::string_view folder, bool yearFolder) {
-    return std::ranges::any_of(dictionary(), [&](const TableDefinition& table) {
-        return table.perYear() == yearFolder && findPath(tablePath(folder, table.name)).has_value();
-    });
-}
-
-bool holdsDbfFirm(std::string_view root) {
-    if (holdsDbfTables(root, false))
-        return true;
-    return std::ranges::any_of(listFolder(root), [&](const std::string& name) {
-        const std::string folder = std::string(root) + '/' + name;
-        return name.size() == 4 && isDigits(name) && isFolder(folder) && holdsDbfTables(folder, true);
-    });
-}
-
 const Module exports([](Module& m) {
     m.function("ISSQL", ISSQL);
     m.function("XDLISSQLTABLE", XDLISSQLTABLE);
@@ -106,51 +80,23 @@ const Module exports([](Module& m) {
 
 }  // namespace
 
-void createFirm(std::string_view root, const std::vector<int>& years, FirmStorage storage) {
-    if (storage == FirmStorage::sql)
-        if (const std::string refusal = otherStorageAt(root, storage); !refusal.empty())
-            throw RuntimeError(refusal);
-    const auto folderOf = [&](int year) { return std::string(root) + '/' + std::to_string(year); };
-    makeFolder(root);
-    for (const int year : years)
-        makeFolder(folderOf(year));
+std::string firmDatabasePath(std::string_view root) {
+    return nativePath(std::string(root) + "/firma.sqlite");
+}
 
+std::string dbfTablePath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    return nativePath(path.append("/").append(name).append(".").append(DBCOMPONENTDATAEXT()));
+}
+
+void closeFirmDatabase() {
     Runtime::state<Database>() = {};
-    if (storage == FirmStorage::sql || pathExists(databasePath(root))) {
-        SqlDatabase(databasePath(root), dictionary()).createTables(dictionary());
-        return;
-    }
-    for (const TableDefinition& table : dictionary()) {
-        if (table.perYear())
-            for (const int year : years)
-                createDbfTable(tablePath(folderOf(year), table.name), table.layout);
-        else
-            createDbfTable(tablePath(root, table.name), table.layout);
-    }
-}
-
-std::string otherStorageAt(std::string_view root, FirmStorage storage) {
-    const std::string folder(root);
-    if (storage == FirmStorage::sql && holdsDbfFirm(root))
-        return folder + ": holds a firm whose tables are DBF files, which a database beside them would hide";
-    if (storage == FirmStorage::files && pathExists(databasePath(root)))
-        return folder + ": holds a firm whose tables are in " + databasePath(root) + ", not in DBF files";
-    return "";
-}
-
-void openFirm(std::string_view root, std::optional<int> year) {
-    if (!isFolder(root))
-        throw RuntimeError(std::string(root) + ": there is no such folder");
-    KatalogKorzenia() = nativePath(root) + '\\';
-    const std::vector<int> years = yearsPresent();
-    RokKsiegowy() = year.value_or(years.empty() ? today().year() : years.back());
-    KatalogDanych() = yearFolder(RokKsiegowy());
 }
 
 SqlDatabase* firmDatabase() {
     auto& database = Runtime::state<Database>();
     if (database.root != KatalogKorzenia()) {
-        const auto path = KatalogKorzenia().empty() ? std::nullopt : findPath(databasePath(KatalogKorzenia()));
+        const auto path = KatalogKorzenia().empty() ? std::nullopt : findPath(firmDatabasePath(KatalogKorzenia()));
         database.connection = nullptr;
         database.connection = path ? openDatabase(*path) : nullptr;
         database.root = KatalogKorzenia();
@@ -189,22 +135,6 @@ std::shared_ptr<Table> findTable(std::string_view name, int year) {
     if (year == RokKsiegowy())
         return tableOfName(name, KatalogDanych());
     return tableOfName(name, KatalogKorzenia().empty() ? "" : yearFolder(year));
-}
-
-int addRow(std::string_view table, std::vector<FieldValue> values, std::optional<int> year) {
-    const int rowYear = year.value_or(RokKsiegowy());
-    const auto found = findTable(table, rowYear);
-    if (!found)
-        throw RuntimeError("there is no table " + std::string(table) + " in the year " + std::to_string(rowYear));
-
-    const Row row(found->open());
-    const auto isGiven = [](const FieldValue& given) { return sameName(given.field, "ROK"); };
-    if (row.has("ROK") && std::ranges::none_of(values, isGiven))
-        values.push_back({"ROK", rowYear});
-    const Lock lock = row.cursor().append(row.changes(values));
-    if (row.has("ID") && row.empty("ID"))
-        row.set("ID", row.recordNumber());
-    return row.recordNumber();
 }
 
 }  // namespace vostrel
