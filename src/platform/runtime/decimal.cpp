@@ -257,6 +257,8 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
             rest = shifted - next * divisor;
         }
         // A quotient that ends carries no zero after its last digit.
+        for (; rest == 0 && next % 10'000 == 0; step -= 4)
+            next /= 10'000;
         for (; rest == 0 && next % 10 == 0; --step)
             next /= 10;
         quotient = quotient * tenTo(step) + next;

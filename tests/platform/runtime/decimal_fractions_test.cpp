@@ -29,7 +29,7 @@ public:
     static const Natural& tenTo(int exponent) {
         static const std::vector<Natural> powers = [] {
             std::vector<Natural> all{1};
-            while (all.size() < 3 * Decimal::maxDigits)
+            while (all.size() < std::size_t{3} * Decimal::maxDigits)
                 all.push_back(all.back() * 10);
             return all;
         }();
@@ -206,14 +206,35 @@ bool fits(const Fraction& a) {
     return top < Natural::tenTo(Decimal::maxDigits) && bottom <= Natural::tenTo(Decimal::maxDigits);
 }
 
-/// What went wrong with `result` as the value of `exact`, rounded where it had to be; empty when nothing.
+/// What is wrong with `result` rounded to fewer decimals, for the value `exact`: empty when nothing.
+/// It must round half away from zero as the fraction does, and compare with what it rounds to as the fraction does.
+std::string roundingMismatch(const Decimal& result, const Fraction& exact, int decimals) {
+    const Decimal shorter = result.rounded(decimals);
+    const Written rounded = written(shorter);
+    if (rounded.scale > decimals)
+        return "rounded to " + std::to_string(decimals) + " carries more decimals";
+    // n is |x| rounded where n - 1/2 <= |x| < n + 1/2, in units of the last decimal.
+    const Natural doubled = (rounded.digits * Natural::tenTo(decimals - rounded.scale)) * 2;
+    const Natural twiceExact = exact.top * Natural::tenTo(decimals) * 2;
+    const bool below = !doubled.isZero() && twiceExact < (doubled - 1) * exact.bottom;
+    const bool above = twiceExact >= (doubled + 1) * exact.bottom;
+    if (below || above || (!doubled.isZero() && rounded.negative != exact.negative))
+        return "rounded to " + std::to_string(decimals) + " gives " + shorter.toString();
+    const Fraction difference = sumOf(exact, negated(exactly(shorter)));
+    const auto expected = difference.top.isZero() ? std::weak_ordering::equivalent
+                          : difference.negative   ? std::weak_ordering::less
+                                                  : std::weak_ordering::greater;
+    return (result <=> shorter) == expected ? "" : "compares wrongly with " + shorter.toString();
+}
+
+/// What is wrong with `result` as the value of `exact`, rounded where it had to be: empty when nothing.
 ///
 /// An exact result must equal it. An inexact one uses every digit, lies less than a unit of its last digit
-/// away, rounds to fewer decimals as the exact fraction does, half away from zero, and compares with
-/// what it rounds to as the fraction does.
+/// away, and rounds to fewer decimals as the fraction does.
 std::string mismatch(const Decimal& result, const Fraction& exact, bool mayBeInexact, std::mt19937_64& random) {
     const Written shown = written(result);
-    if (magnitude(exact, shown.digits, shown.scale) == 0 && (exact.negative == shown.negative || exact.top.isZero()))
+    if (std::is_eq(magnitude(exact, shown.digits, shown.scale)) &&
+        (exact.negative == shown.negative || exact.top.isZero()))
         return {};
     if (!mayBeInexact)
         return "is not exact";
@@ -221,33 +242,16 @@ std::string mismatch(const Decimal& result, const Fraction& exact, bool mayBeIne
         return "leaves digits unused";
     if (shown.negative != exact.negative)
         return "has the wrong sign";
-    if (magnitude(exact, shown.digits + 1, shown.scale) >= 0 ||
-        (!shown.digits.isZero() && magnitude(exact, shown.digits - 1, shown.scale) <= 0))
+    if (std::is_gteq(magnitude(exact, shown.digits + 1, shown.scale)) ||
+        (!shown.digits.isZero() && std::is_lteq(magnitude(exact, shown.digits - 1, shown.scale))))
         return "is a unit or more away";
     std::vector<int> shorter{shown.scale - 1, 2, 0};
     if (shown.scale > 1)
         shorter.push_back(static_cast<int>(random() % static_cast<unsigned>(shown.scale - 1)));
-    for (const int decimals : shorter) {
-        if (decimals < 0 || decimals >= shown.scale)
-            continue;
-        const Written rounded = written(result.rounded(decimals));
-        if (rounded.scale > decimals)
-            return "rounded to " + std::to_string(decimals) + " carries more decimals";
-        // n rounds |x| half away from zero where n - 1/2 <= |x| < n + 1/2, in units of the last decimal.
-        const Natural doubled = (rounded.digits * Natural::tenTo(decimals - rounded.scale)) * 2;
-        const Natural twiceExact = exact.top * Natural::tenTo(decimals) * 2;
-        const bool below = !doubled.isZero() && twiceExact < (doubled - 1) * exact.bottom;
-        if (below || twiceExact >= (doubled + 1) * exact.bottom ||
-            (!doubled.isZero() && rounded.negative != exact.negative))
-            return "rounded to " + std::to_string(decimals) + " gives " + result.rounded(decimals).toString();
-        // It also compares with a number of fewer decimals as the exact fraction does.
-        const Fraction difference = sumOf(exact, negated(exactly(result.rounded(decimals))));
-        const auto expected = difference.top.isZero() ? std::weak_ordering::equivalent
-                              : difference.negative   ? std::weak_ordering::less
-                                                      : std::weak_ordering::greater;
-        if ((result <=> result.rounded(decimals)) != expected)
-            return "compares wrongly with " + result.rounded(decimals).toString();
-    }
+    for (const int decimals : shorter)
+        if (decimals >= 0 && decimals < shown.scale)
+            if (std::string wrong = roundingMismatch(result, exact, decimals); !wrong.empty())
+                return wrong;
     return {};
 }
 
@@ -324,7 +328,7 @@ TEST(DecimalFractions, QuotientsRoundLaterAsExactFractionsDo) {
         const Fraction exact = quotientOf(exactly(a), exactly(b));
         Decimal result;
         const bool overflow = overflows(result, [&] { return a / b; });
-        ASSERT_EQ(overflow, magnitude(exact, greatest(), 0) >= 0) << a.toString() << " / " << b.toString();
+        ASSERT_EQ(overflow, std::is_gteq(magnitude(exact, greatest(), 0))) << a.toString() << " / " << b.toString();
         if (!overflow) {
             ASSERT_EQ(mismatch(result, exact, true, random), "")
                 << a.toString() << " / " << b.toString() << " = " << result.toString();
@@ -339,8 +343,8 @@ TEST(DecimalFractions, WhatAnInexactNumberGivesRoundsAsItsDigitsDo) {
         const Decimal divisor = 3 + 4 * static_cast<int>(random() % 100);
         const Decimal inexact = dividend / divisor;
         const Fraction x = exactly(inexact);
-        if (magnitude(quotientOf(exactly(dividend), exactly(divisor)), written(inexact).digits, inexact.decimals()) ==
-            0)
+        if (std::is_eq(magnitude(quotientOf(exactly(dividend), exactly(divisor)), written(inexact).digits,
+                                 inexact.decimals())))
             continue;
         const Decimal other = randomDecimal(random, i % 2 == 0 ? 20 : 6);
         const Fraction y = exactly(other);
@@ -361,7 +365,7 @@ TEST(DecimalFractions, WhatAnInexactNumberGivesRoundsAsItsDigitsDo) {
                     continue;
                 overflow = overflows(result, [&] { return other / inexact; }), exact = quotientOf(y, x);
         }
-        ASSERT_EQ(overflow, magnitude(exact, greatest(), 0) >= 0)
+        ASSERT_EQ(overflow, std::is_gteq(magnitude(exact, greatest(), 0)))
             << i << ": " << inexact.toString() << ", " << other.toString();
         if (!overflow) {
             ASSERT_EQ(mismatch(result, exact, true, random), "")
