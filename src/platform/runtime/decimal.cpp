@@ -57,6 +57,18 @@ Wide difference(const Wide& greater, const Wide& lesser) {
     return {greater.high - lesser.high - 1, greater.low + limit - lesser.low};
 }
 
+/// The digits of a value: 0 for zero.
+int digitCount(Digits value) {
+    return static_cast<int>(std::ranges::upper_bound(powersOfTen, value) - powersOfTen.begin());
+}
+
+/// What a result may lose where it needs more digits than fit.
+enum class Origin {
+    exact,     // nothing: it is computed from exact numbers, and must fit
+    quotient,  // the digits past the last that fits, of a quotient or a text that need not end
+    inexact,   // those digits too, as it is computed from an inexact number
+};
+
 }  // namespace
 
 struct Decimal::Arithmetic {
@@ -67,32 +79,46 @@ struct Decimal::Arithmetic {
         return product(digits(number), tenTo(scale - number.scale_));
     }
 
-    /// The number nearest to value / 10^scale.
-    static Decimal make(Wide value, int scale, bool negative) {
-        bool roundUp = false;
-        for (; value.high != 0 || scale > maxDigits; --scale) {
-            roundUp = value.low % 10 >= 5;
-            value = {value.high / 10, value.high % 10 * tenTo(maxDigits - 1) + value.low / 10};
+    static Origin origin(const Decimal& a, const Decimal& b = {}) {
+        return a.inexact_ || b.inexact_ ? Origin::inexact : Origin::exact;
+    }
+
+    /// The number value / 10^scale, and when `beyond` a little more than that. Where it needs more
+    /// digits than fit, the others are cut and the last one kept is made sticky.
+    static Decimal make(Wide value, int scale, bool negative, Origin origin, bool beyond = false) {
+        bool cut = beyond;
+        for (; scale > 2 * maxDigits; scale -= maxDigits) {
+            cut = cut || value.low != 0;
+            value = {0, value.high};
         }
-        if (roundUp && ++value.low == limit) {
-            value.low /= 10;
-            --scale;
+        if (value.high != 0 || scale > maxDigits) {
+            const int excess = std::max(digitCount(value.high), scale - maxDigits);
+            const Digits unit = tenTo(excess);
+            cut = cut || value.low % unit != 0;
+            value = {0, value.high * tenTo(maxDigits - excess) + value.low / unit};
+            scale -= excess;
         }
-        if (scale < 0)
+        if (scale < 0 || (cut && origin == Origin::exact))
             overflow();
+        // After a cut the value lies strictly between the digits kept and one more in their last place. A
+        // last digit of 0 or 5 would sit on a number of fewer decimals or halfway between two; one more lies
+        // on the same side of each such point as the value, so rounding or comparing at fewer decimals agrees.
+        if (cut && value.low % 5 == 0)
+            ++value.low;
         Decimal number;
         number.low_ = static_cast<std::uint64_t>(value.low);
         number.high_ = static_cast<std::uint64_t>(value.low >> 64);
         number.scale_ = static_cast<std::uint8_t>(scale);
         number.negative_ = negative && value.low != 0;
+        number.inexact_ = cut || origin == Origin::inexact;
         return number;
     }
 
     /// Like `make`, for any scale: a negative one stands for zeros before the point.
-    static Decimal scaled(Digits value, int scale, bool negative) {
+    static Decimal scaled(Digits value, int scale, bool negative, Origin origin, bool beyond = false) {
         if (scale < -maxDigits)
             overflow();
-        return make(product(value, tenTo(std::max(-scale, 0))), std::max(scale, 0), negative);
+        return make(product(value, tenTo(std::max(-scale, 0))), std::max(scale, 0), negative, origin, beyond);
     }
 
     static Digits divisor(const Decimal& number) {
@@ -119,22 +145,24 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     }
 
     Digits value = 0;
+    bool beyond = false;  // a digit past those that fit is not 0
     bool afterPoint = false;
     for (const char character : text) {
         if (character == '.' && !afterPoint) {
             afterPoint = true;
         } else if (character < '0' || character > '9') {
             return std::nullopt;
-        } else if (value < limit) {  // one digit more than fits is kept, to round by
+        } else if (value < limit / 10) {
             value = value * 10 + static_cast<unsigned>(character - '0');
             scale += afterPoint ? 1 : 0;
-        } else if (!afterPoint) {
-            --scale;
+        } else {
+            beyond = beyond || character != '0';
+            scale -= afterPoint ? 0 : 1;
         }
     }
     if (text.empty() || text == ".")
         return std::nullopt;
-    return Arithmetic::scaled(value, scale, negative);
+    return Arithmetic::scaled(value, scale, negative, Origin::quotient, beyond);
 }
 
 std::string Decimal::toString() const {
@@ -168,15 +196,17 @@ int Decimal::toInt() const {
 Decimal Decimal::rounded(int decimals) const {
     decimals = std::clamp(decimals, -maxDigits - 1, maxDigits);
     if (decimals >= scale_)
-        return Arithmetic::make(Arithmetic::widened(*this, decimals), decimals, negative_);
+        return Arithmetic::make(Arithmetic::widened(*this, decimals), decimals, negative_, Arithmetic::origin(*this));
     if (scale_ - decimals > maxDigits)
         return {};
     const Digits unit = tenTo(scale_ - decimals);
-    return Arithmetic::scaled((Arithmetic::digits(*this) + unit / 2) / unit, decimals, negative_);
+    return Arithmetic::scaled((Arithmetic::digits(*this) + unit / 2) / unit, decimals, negative_, Origin::exact);
 }
 
 Decimal Decimal::truncated() const {
-    return scale_ == 0 ? *this : Arithmetic::make({0, Arithmetic::digits(*this) / tenTo(scale_)}, 0, negative_);
+    if (scale_ == 0)
+        return *this;
+    return Arithmetic::make({0, Arithmetic::digits(*this) / tenTo(scale_)}, 0, negative_, Origin::exact);
 }
 
 Decimal Decimal::normalized() const {
@@ -184,7 +214,7 @@ Decimal Decimal::normalized() const {
     int scale = scale_;
     for (; scale > 0 && value % 10 == 0; --scale)
         value /= 10;
-    return Arithmetic::make({0, value}, scale, negative_);
+    return Arithmetic::make({0, value}, scale, negative_, Arithmetic::origin(*this));
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
@@ -192,30 +222,50 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     const int scale = std::max(a.scale_, b.scale_);
     const Wide left = Arithmetic::widened(a, scale);
     const Wide right = Arithmetic::widened(b, scale);
+    const Origin origin = Arithmetic::origin(a, b);
     if (a.negative_ == b.negative_)
-        return Arithmetic::make(sum(left, right), scale, a.negative_);
-    return left >= right ? Arithmetic::make(difference(left, right), scale, a.negative_)
-                         : Arithmetic::make(difference(right, left), scale, b.negative_);
+        return Arithmetic::make(sum(left, right), scale, a.negative_, origin);
+    return left >= right ? Arithmetic::make(difference(left, right), scale, a.negative_, origin)
+                         : Arithmetic::make(difference(right, left), scale, b.negative_, origin);
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
     using Arithmetic = Decimal::Arithmetic;
     return Arithmetic::make(product(Arithmetic::digits(a), Arithmetic::digits(b)), a.scale_ + b.scale_,
-                            a.negative_ != b.negative_);
+                            a.negative_ != b.negative_, Arithmetic::origin(a, b));
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b) {
     using Arithmetic = Decimal::Arithmetic;
     const Digits divisor = Arithmetic::divisor(b);
     Digits quotient = Arithmetic::digits(a) / divisor;
-    Digits rest = Arithmetic::digits(a) % divisor;
+    Digits rest = Arithmetic::digits(a) - quotient * divisor;
     int scale = a.scale_ - b.scale_;
-    // Long division, to one digit more than fits; that digit decides the rounding.
-    for (; rest != 0 && quotient < limit && scale <= maxDigits; ++scale) {
-        quotient = quotient * 10 + rest * 10 / divisor;
-        rest = rest * 10 % divisor;
+    // Long division until every digit that fits is known, several digits at a time: nine where the divisor
+    // has 32 bits or fewer (the rest then times 10^9 fits 64 bits), else four (the rest times 10^4 fits).
+    const bool small = divisor <= std::numeric_limits<std::uint32_t>::max();
+    while (rest != 0 && quotient < tenTo(maxDigits - 1) && scale < maxDigits) {
+        int step = small && quotient < tenTo(maxDigits - 5) ? 9 : 4;
+        std::uint64_t next = 0;
+        if (small) {
+            const std::uint64_t shifted = static_cast<std::uint64_t>(rest) * static_cast<std::uint64_t>(tenTo(step));
+            next = shifted / static_cast<std::uint64_t>(divisor);
+            rest = shifted - next * static_cast<std::uint64_t>(divisor);
+        } else {
+            const Digits shifted = rest * tenTo(step);
+            next = static_cast<std::uint64_t>(shifted / divisor);
+            rest = shifted - next * divisor;
+        }
+        // A quotient that ends carries no zero after its last digit.
+        for (; rest == 0 && next % 10'000 == 0; step -= 4)
+            next /= 10'000;
+        for (; rest == 0 && next % 10 == 0; --step)
+            next /= 10;
+        quotient = quotient * tenTo(step) + next;
+        scale += step;
     }
-    return Arithmetic::scaled(quotient, scale, a.negative_ != b.negative_);
+    const Origin origin = a.inexact_ || b.inexact_ ? Origin::inexact : Origin::quotient;
+    return Arithmetic::scaled(quotient, scale, a.negative_ != b.negative_, origin, rest != 0);
 }
 
 Decimal operator%(const Decimal& a, const Decimal& b) {
@@ -227,7 +277,7 @@ Decimal operator%(const Decimal& a, const Decimal& b) {
     Digits rest = Arithmetic::digits(a) % divisor;
     for (int shifted = a.scale_; shifted < scale; ++shifted)
         rest = rest * 10 % divisor;
-    return Arithmetic::make({0, rest}, scale, a.negative_);
+    return Arithmetic::make({0, rest}, scale, a.negative_, Arithmetic::origin(a, b));
 }
 
 std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {

@@ -12,10 +12,15 @@
 
 namespace vostrel {
 
-/// An exact decimal number of up to 34 digits, which remembers how many decimals it carries.
+/// An exact decimal number of up to 34 digits and 34 decimals, which remembers how many decimals it carries.
 ///
-/// Sums and products are exact while they fit those digits. A quotient that does not end is rounded
-/// at its 34th digit, so a formula divides last. Overflow and division by zero raise a RuntimeError.
+/// Sums, differences and products of exact numbers are exact, or raise an overflow. A quotient that does
+/// not end within those digits, like a text with more of them, is cut there and made inexact: its last
+/// digit is sticky (never 0 or 5 after a cut), so rounding it to fewer decimals, comparing it with a number
+/// of fewer decimals or cutting it to one gives what exact fractions give. Whatever is computed from an
+/// inexact number is inexact too and is cut in the same way, so its error can grow: a formula divides last.
+/// Rounding to fewer decimals, or cutting to a whole number, gives an exact number again. Overflow and
+/// division by zero raise a RuntimeError.
 class Decimal {
 public:
     static constexpr int maxDigits = 34;
@@ -79,6 +84,7 @@ private:
     std::uint64_t high_ = 0;
     std::uint8_t scale_ = 0;
     bool negative_ = false;
+    bool inexact_ = false;
 };
 
 /// An exact constant: `0.19_dec`, `120'000.00_dec`.

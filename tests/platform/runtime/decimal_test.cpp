@@ -21,10 +21,17 @@ TEST(Decimal, IsExactAndCarriesItsDecimals) {
         {100'000'000'000'000'000'000_dec - 0.01_dec, "99999999999999999999.99"},
         {Decimal(1) / 8, "0.125"},
         {100 / 0.01_dec, "10000"},
-        {Decimal(-2) / 3, "-0.6666666666666666666666666666666667"},
-        {Decimal(2) / 3 * 3, "2.000000000000000000000000000000000"},
+        {Decimal(-2) / 3, "-0.6666666666666666666666666666666666"},
+        {Decimal(2) / 3 * 3, "1.999999999999999999999999999999999"},
         {Decimal(1) / 3 + 1000, "1000.333333333333333333333333333333"},
-        {(Decimal(1) / 7) * (Decimal(22) / 7), "0.4489795918367346938775510204081634"},
+        {(Decimal(1) / 7) * (Decimal(22) / 7), "0.4489795918367346938775510204081629"},
+        // Cut where the digits end, and a last digit of 0 or 5 raised by one.
+        {Decimal(100) / 3 / 3, "11.11111111111111111111111111111111"},
+        {(Decimal(4) / 3 - 1) * 3, "0.999999999999999999999999999999999"},
+        {Decimal(1) / 3 * 2 * 100 * 3, "199.9999999999999999999999999999999"},
+        {number("1e-36") / 3, "0.0000000000000000000000000000000001"},
+        {-number("0.1500000000000000000000000000000000001"), "-0.1500000000000000000000000000000001"},
+        {number("2.5000000000000000000000000000000000000") * 4, "10.00000000000000000000000000000000"},
         {-7.5_dec % 2, "-1.5"},
         {7 % 0.4_dec, "0.2"},
         {(1.500_dec).normalized(), "1.5"},
@@ -41,6 +48,20 @@ TEST(Decimal, RoundsHalfAwayFromZero) {
     };
     for (const auto& [given, decimals, expected] : cases)
         EXPECT_EQ(given.rounded(decimals).toString(), expected);
+}
+
+TEST(Decimal, RoundsAnInexactNumberAsExactFractionsDo) {
+    const std::tuple<Decimal, int, const char*> cases[] = {
+        {number("0.0149999999999999999999999999999999") / 3, 2, "0.00"},
+        {number("-0.0149999999999999999999999999999999") / 3, 3, "-0.005"},
+        {number("0.014999999999999999999999999999999999999"), 2, "0.01"},
+        {Decimal(1'000'000'000'001) / 2'000'000'000'000'000, 15, "0.000500000000001"},
+        {Decimal(2) / 3 * 100, 2, "66.67"},
+    };
+    for (const auto& [given, decimals, expected] : cases)
+        EXPECT_EQ(given.rounded(decimals).toString(), expected) << given.toString();
+    EXPECT_GT(number("1.000000000000000000000000000000000000001"), 1);
+    EXPECT_FALSE((Decimal(3) + number("1e-40")).isWhole());
 }
 
 TEST(Decimal, RoundsAQuotientAsExactFractionsDo) {
@@ -65,6 +86,12 @@ TEST(Decimal, RaisesErrorsInsteadOfWrongNumbers) {
     EXPECT_EQ(errorOf([&] { (void)(greatest + 0.5_dec); }), "numeric overflow");
     EXPECT_EQ(errorOf([&] { (void)(greatest * greatest); }), "numeric overflow");
     EXPECT_EQ(errorOf([&] { (void)(greatest / 0.1_dec); }), "numeric overflow");
+    // An exact result that needs more digits than fit.
+    const Decimal twentyDigits = number("12345678901234567890");
+    EXPECT_EQ(errorOf([&] { (void)(twentyDigits * number("1234567890123456")); }), "numeric overflow");
+    EXPECT_EQ(errorOf([] { (void)(number("1e20") + number("1e-20")); }), "numeric overflow");
+    EXPECT_EQ(errorOf([] { (void)(number("1e-20") * number("1e-20")); }), "numeric overflow");
+    EXPECT_EQ((twentyDigits * number("123456789012345")).toString(), "1524157875323875293537645950602050");
     EXPECT_EQ(errorOf([] { number(std::string(500, '1')); }), "numeric overflow");
     EXPECT_EQ(errorOf([] { Decimal(3'000'000'000).toInt(); }), "numeric overflow");
     EXPECT_EQ(errorOf([] { (void)(1 / 0.00_dec); }), "division by zero");
