@@ -13,7 +13,7 @@ namespace vostrel::Kontrahent {
 
 void wstawPodmiotyDoDokumentuMagazynowego(std::optional<std::string_view> cNazwaSkr,
                                           const NiepelnyKluczMagazynowy& dokument) {
-    const KluczMagazynowy klucz = dokument.uzupelniony();
+    const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
     // On files the bare name would open the current year's table, where the current year's document of the same
     // key would then find these parties.
     const std::string cPodmiotyDokumentow = yearFolder(klucz.nRok) + "OBROTYP";

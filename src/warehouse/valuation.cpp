@@ -11,7 +11,7 @@ namespace {
 
 bool doliczaVat(const Wycena& wycena) {
     const std::optional<TypTransakcji>& typ = wycena.stawki.typ;
-    return oFirma().CzyWVAT() || wycena.lZawszeZVat || (typ ? *typ : TypTransakcji::zWiersza()).OSS();
+    return oFirma().CzyWVAT() || wycena.lZawszeZVat || (typ ? *typ : TypTransakcji::zWiersza(currentRow())).OSS();
 }
 
 Decimal bezVat(const Decimal& nBrutto, const Decimal& nMnoznik) {
