@@ -27,7 +27,7 @@ Wycena Wycena::zNaglowkiem(Array aKwoty, const Query& naglowek) {
         wycena.lCenyBruttoNaglowka = naglowek->logical("CENA_BRT");
         wycena.stawki.dData = naglowek->date("DATA_DOK");
         wycena.stawki.typ = TypTransakcji::zWiersza(*naglowek);
-        wycena.stawki.cKraj = Kontrahent::kraj();
+        wycena.stawki.cKraj = Kontrahent::kraj(*naglowek);
     }
     return wycena;
 }
