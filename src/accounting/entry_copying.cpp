@@ -13,7 +13,8 @@ constexpr std::array aPolaMemo{"NOTATKI", "OPIS_KDBR"};
 std::vector<FieldValue> wypelnioneMemo(std::string_view cZrodlo) {
     std::vector<FieldValue> aMemo;
     for (const char* cPole : aPolaMemo) {
-        const std::optional<std::string> cTekst = PoleMemo::wedlugIDJesliJest(cZrodlo, cPole).odczytajBezOslony();
+        const std::optional<std::string> cTekst =
+            PoleMemo::wedlugIDJesliJest(currentRow(), cZrodlo, cPole).odczytajBezOslony();
         if (cTekst && !isBlank(*cTekst))
             aMemo.push_back({cPole, *cTekst});
     }

@@ -9,14 +9,14 @@
 namespace vostrel::FunkcjeKsiegowe {
 
 bool dokumentSprzedazowy() {
-    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza().czySprzedazy())
+    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(currentRow()).czySprzedazy())
         return true;
     const int nKod = currentRow().integer("KSIEGA");
     return ryczalt() ? nKod != 0 : czyKolumnaSprzedazy(nKod);
 }
 
 bool dokumentZakupowy() {
-    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza().czyTypowyZakupow())
+    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(currentRow()).czyTypowyZakupow())
         return true;
     return !ryczalt() && czyKolumnaZakupow(currentRow().integer("KSIEGA"));
 }

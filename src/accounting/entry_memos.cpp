@@ -11,7 +11,7 @@ namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
 PoleMemo memoWpisu(std::string_view cPole, std::optional<std::string_view> cTabela) {
-    return PoleMemo::wedlugIDJesliJest(cTabela.value_or("DZIENNIK"), cPole);
+    return PoleMemo::wedlugIDJesliJest(currentRow(), cTabela.value_or("DZIENNIK"), cPole);
 }
 
 bool wymagaNotyOKursie(const Row& wpis) {

@@ -8,10 +8,10 @@
 namespace vostrel::Pole {
 
 /// The type or register given, else the row's: their conversions at the door do all the work.
-inline TypTransakcji TYP_FAKT(TypTransakcji typ = TypTransakcji::zWiersza()) {
+inline TypTransakcji TYP_FAKT(TypTransakcji typ) {
     return typ;
 }
-inline RejestrVAT REJESTR(RejestrVAT rejestr = RejestrVAT::zWiersza()) {
+inline RejestrVAT REJESTR(RejestrVAT rejestr) {
     return rejestr;
 }
 

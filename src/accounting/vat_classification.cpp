@@ -30,8 +30,9 @@ std::string oznaczenieZlegoDlugu(const Row& wpis) {
 }  // namespace
 
 bool uwzgledniajWEwidencjiVATSprzedazy() {
-    const RejestrVAT rejestr = RejestrVAT::zWiersza();
-    return rejestr.czySprzedazy() || (rejestr.czyZakupow() && podatekNaleznyOdZakupu(TypTransakcji::zWiersza()));
+    const RejestrVAT rejestr = RejestrVAT::zWiersza(currentRow());
+    return rejestr.czySprzedazy() ||
+           (rejestr.czyZakupow() && podatekNaleznyOdZakupu(TypTransakcji::zWiersza(currentRow())));
 }
 
 bool krajOpodatkowaniaPozaPolska(TypTransakcji typ, RejestrVAT rejestr) {

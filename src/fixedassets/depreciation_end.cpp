@@ -25,14 +25,15 @@ Miesiac miesiacStartowy(const Row& srodek) {
     return pierwszy.nRok == RokKsiegowy() ? pierwszy : Miesiac{RokKsiegowy(), 1};
 }
 
-std::string prognoza(Miesiac miesiac, Decimal nPozostala) {
+std::string prognoza(const Row& srodek, Miesiac miesiac, Decimal nPozostala) {
     int nZawieszonych = 0;
     int nBezOdpisu = 0;
     for (int i = 0; i < nLatPrognozy * 12; ++i) {
         miesiac = miesiac + 1;
         if (nBezOdpisu > nNajdluzszaPrzerwa)
             return slownie(miesiac);
-        const Przeliczenie wynik = FunkcjeAmortyzacji::przelicz(miesiac.nRok, miesiac.nMiesiac, false, nPozostala);
+        const Przeliczenie wynik =
+            FunkcjeAmortyzacji::przelicz(srodek, miesiac.nRok, miesiac.nMiesiac, false, nPozostala);
         nZawieszonych = wynik.lZawieszona ? nZawieszonych + 1 : 0;
         nBezOdpisu = !wynik.lZawieszona && doGroszy(wynik.nOdpis) == 0 ? nBezOdpisu + 1 : 0;
         nPozostala = doGroszy(nPozostala - wynik.nOdpis);
@@ -61,14 +62,13 @@ Miesiac miesiacOstatniegoOdpisu(const Row& srodek, Miesiac miesiac) {
 
 }  // namespace
 
-std::string FunkcjeAmortyzacji::dataZakonczeniaAmortyzacji() {
-    const Row srodek = currentRow();
+std::string FunkcjeAmortyzacji::dataZakonczeniaAmortyzacji(const Row& srodek) {
     if (!srodek.empty("DATA_LIK"))
         return slownie(Miesiac::zDaty(srodek.date("DATA_LIK")));
     const Decimal nPozostala = wartoscInwentarzowaWiersza(srodek);
     if (doGroszy(nPozostala) == 0)
         return slownie(miesiacOstatniegoOdpisu(srodek, miesiacStartowy(srodek)));
-    return srodek.logical("BRAK_AMO") ? "" : prognoza(miesiacStartowy(srodek), nPozostala);
+    return srodek.logical("BRAK_AMO") ? "" : prognoza(srodek, miesiacStartowy(srodek), nPozostala);
 }
 
 }  // namespace vostrel

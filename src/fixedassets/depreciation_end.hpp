@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "platform/runtime/row.hpp"
+
 namespace vostrel::FunkcjeAmortyzacji {
 
-/// The month and year in which the current asset's depreciation ended, or will end at its present pace.
+/// The month and year in which an asset's depreciation ended, or will end at its present pace.
 /// "" when that cannot be told, and a remark when it is more than ten years away.
-std::string dataZakonczeniaAmortyzacji();
+std::string dataZakonczeniaAmortyzacji(const Row& srodek);
 
 }  // namespace vostrel::FunkcjeAmortyzacji

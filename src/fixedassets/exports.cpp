@@ -4,6 +4,7 @@
 #include "fixedassets/register.hpp"
 #include "fixedassets/write_off.hpp"
 #include "fixedassets/write_off_sums.hpp"
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 
 namespace vostrel {
@@ -16,11 +17,12 @@ VOSTREL_CLASS(FUNKCJEAMORTYZACJI, "FunkcjeAmortyzacji", c) {
     c.method("NastepnyNumerycznyMiesiacAmortyzacji", NastepnyNumerycznyMiesiacAmortyzacji);
     c.method("limitDeMinimis", limitDeMinimis);
     c.method("CzyFirmaZawieszona", CzyFirmaZawieszona);
-    c.method("liczbaMiesiecy", liczbaMiesiecy);
-    c.method("CzestotliwoscOdpisu", CzestotliwoscOdpisu);
+    c.method("liczbaMiesiecy", naBiezacymRekordzie(liczbaMiesiecy));
+    c.method("CzestotliwoscOdpisu",
+             [](std::optional<std::string_view> cKod) { return CzestotliwoscOdpisu(lubPole(cKod, "CZEST_O")); });
 
-    c.method("przelicz", przelicz);
-    c.method("dataZakonczeniaAmortyzacji", dataZakonczeniaAmortyzacji);
+    c.method("przelicz", naBiezacymRekordzie(przelicz));
+    c.method("dataZakonczeniaAmortyzacji", naBiezacymRekordzie(dataZakonczeniaAmortyzacji));
 
     c.method("WartoscPoczatkowaPelna", WartoscPoczatkowaPelna);
     c.method("WartoscPoczatkowaRozliczona", WartoscPoczatkowaRozliczona);

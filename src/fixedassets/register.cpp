@@ -83,12 +83,12 @@ bool FunkcjeAmortyzacji::CzyFirmaZawieszona(int nRok, int nMiesiac) {
     return miesiac.nRok == RokKsiegowy() ? oFirma().zawieszona(miesiac.nMiesiac) : zawieszonaWInnymRoku(miesiac);
 }
 
-int FunkcjeAmortyzacji::liczbaMiesiecy() {
-    return miesiaceOdpisow(currentRow());
+int FunkcjeAmortyzacji::liczbaMiesiecy(const Row& srodek) {
+    return miesiaceOdpisow(srodek);
 }
 
-std::string FunkcjeAmortyzacji::CzestotliwoscOdpisu(std::optional<std::string_view> cKod) {
-    std::string cCzestotliwosc = lubPole(cKod, "CZEST_O");
+std::string FunkcjeAmortyzacji::CzestotliwoscOdpisu(std::string_view cKod) {
+    std::string cCzestotliwosc(cKod);
     if (cCzestotliwosc == "M" || cCzestotliwosc == " ")
         return "miesięczna";
     if (cCzestotliwosc == "K")

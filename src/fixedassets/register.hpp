@@ -44,11 +44,11 @@ Decimal limitDeMinimis(std::optional<int> nRok);
 /// month that has some, on the way to the current year.
 bool CzyFirmaZawieszona(int nRok, int nMiesiac);
 
-/// `miesiaceOdpisow` of the current asset.
-int liczbaMiesiecy();
+/// `miesiaceOdpisow` of an asset.
+int liczbaMiesiecy(const Row& srodek);
 
-/// The word for a frequency code, by default the current asset's. Another text comes back as it is.
-std::string CzestotliwoscOdpisu(std::optional<std::string_view> cKod);
+/// The word for a frequency code, for the host by default its current asset's. Another text comes back as it is.
+std::string CzestotliwoscOdpisu(std::string_view cKod);
 
 }  // namespace FunkcjeAmortyzacji
 }  // namespace vostrel

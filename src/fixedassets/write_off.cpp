@@ -51,7 +51,7 @@ Odpis odpisZbiorczy(const Row& srodek, Miesiac miesiac, int nMiesiecy, bool lZap
     Odpis odpis{0, RodzajAmortyzacji{srodek.integer("AMORTYZ")}};
     if (miesiac.istnieje() && miesiac.nMiesiac % nMiesiecy == 0)
         for (int nMiesiac = miesiac.nMiesiac - nMiesiecy + 1; nMiesiac <= miesiac.nMiesiac; ++nMiesiac)
-            odpis.nKwota += przelicz(miesiac.nRok, nMiesiac, lZapisz, {}, {}, false).nOdpis;
+            odpis.nKwota += przelicz(srodek, miesiac.nRok, nMiesiac, lZapisz, {}, {}, false).nOdpis;
     return odpis;
 }
 
@@ -78,10 +78,9 @@ Decimal zKoncowka(const Decimal& nOdpis, const Decimal& nPozostala) {
 
 }  // namespace
 
-Przeliczenie FunkcjeAmortyzacji::przelicz(std::optional<int> nRok, std::optional<int> nMiesiac,
+Przeliczenie FunkcjeAmortyzacji::przelicz(const Row& srodek, std::optional<int> nRok, std::optional<int> nMiesiac,
                                           std::optional<bool> lZapisz, const std::optional<Decimal>& nPozostala,
                                           const Value& xSumaDeMinimis, std::optional<bool> lWgCzestotliwosci) {
-    const Row srodek = currentRow();
     const Miesiac miesiac{lubRokKsiegowy(nRok), nMiesiac.value_or(MiesiacKsiegowy())};
     const bool lZapis = lZapisz.value_or(false);
     if (lZapis)

@@ -22,15 +22,15 @@ struct Przeliczenie {
 
 namespace FunkcjeAmortyzacji {
 
-/// The current asset's write-off for a month, by default the current one. A quarterly or yearly write-off falls
+/// An asset's write-off for a month, by default the current one. A quarterly or yearly write-off falls
 /// in its period's last month, unless `lWgCzestotliwosci` is false.
 ///
 /// With `lZapisz`, which only a month of the current year allows, it settles the asset's documents and brings its
 /// record up to date; a month that stores nothing leaves the documents unsettled. `nPozostala` stands in for the
 /// record's net value. A de minimis sum that is no number is counted anew, through the whole register.
-Przeliczenie przelicz(std::optional<int> nRok, std::optional<int> nMiesiac, std::optional<bool> lZapisz,
-                      const std::optional<Decimal>& nPozostala = {}, const Value& xSumaDeMinimis = {},
-                      std::optional<bool> lWgCzestotliwosci = {});
+Przeliczenie przelicz(const Row& srodek, std::optional<int> nRok, std::optional<int> nMiesiac,
+                      std::optional<bool> lZapisz, const std::optional<Decimal>& nPozostala = {},
+                      const Value& xSumaDeMinimis = {}, std::optional<bool> lWgCzestotliwosci = {});
 
 }  // namespace FunkcjeAmortyzacji
 }  // namespace vostrel

@@ -27,8 +27,9 @@ Query KluczMagazynowy::wiersze(std::string_view cTabela) const {
                cSymbol, nMiesiac, nNumer);
 }
 
-KluczMagazynowy NiepelnyKluczMagazynowy::uzupelniony() const {
-    return {lubPole(nRok, "ROK"), lubPole(cSymbol, "SYMBOL"), lubPole(nMiesiac, "MIESIAC"), lubPole(nNumer, "NUMER")};
+KluczMagazynowy NiepelnyKluczMagazynowy::uzupelniony(const Row& wiersz) const {
+    return {lubPole(nRok, wiersz, "ROK"), lubPole(cSymbol, wiersz, "SYMBOL"), lubPole(nMiesiac, wiersz, "MIESIAC"),
+            lubPole(nNumer, wiersz, "NUMER")};
 }
 
 KluczRozrachunku KluczRozrachunku::zWpisu(const Row& wpis, int nRokKlucza) {

@@ -21,7 +21,7 @@ struct KluczMagazynowy {
                                             &KluczMagazynowy::nMiesiac, &KluczMagazynowy::nNumer};
 
     /// The key of a header or a line.
-    static KluczMagazynowy zWiersza(const Row& wiersz = currentRow());
+    static KluczMagazynowy zWiersza(const Row& wiersz);
     /// The key of the document that a header corrects; it names none when the header is no correction.
     static KluczMagazynowy korygowanyPrzez(const Row& naglowek);
 
@@ -41,8 +41,8 @@ struct NiepelnyKluczMagazynowy {
     static constexpr std::tuple asArguments{&NiepelnyKluczMagazynowy::nRok, &NiepelnyKluczMagazynowy::cSymbol,
                                             &NiepelnyKluczMagazynowy::nMiesiac, &NiepelnyKluczMagazynowy::nNumer};
 
-    /// With the current record's field for each part that is left out.
-    KluczMagazynowy uzupelniony() const;
+    /// With the row's field for each part that is left out.
+    KluczMagazynowy uzupelniony(const Row& wiersz) const;
 };
 
 /// Of an accounting document, which may be booked as several entries and is settled as one.

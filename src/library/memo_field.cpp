@@ -4,17 +4,17 @@
 
 namespace vostrel {
 
-PoleMemo::PoleMemo(std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie)
-    : cPole_(cPole), zapytanie_(XDLISSQLTABLE(cTabela) ? std::move(zapytanie) : nullptr) {}
+PoleMemo::PoleMemo(const Row& wiersz, std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie)
+    : wiersz_(wiersz), cPole_(cPole), zapytanie_(XDLISSQLTABLE(cTabela) ? std::move(zapytanie) : nullptr) {}
 
-PoleMemo PoleMemo::wedlugID(std::string_view cTabela, std::string_view cPole) {
-    return {cTabela, cPole, [cTabela = std::string(cTabela), cPole = std::string(cPole)](const Row& wiersz) {
-                return XQL("#SELECT " + cPole + " FROM " + asTableName(cTabela) + " WHERE ID={1}", wiersz.value("ID"));
+PoleMemo PoleMemo::wedlugID(const Row& wiersz, std::string_view cTabela, std::string_view cPole) {
+    return {wiersz, cTabela, cPole, [cTabela = std::string(cTabela), cPole = std::string(cPole)](const Row& szukany) {
+                return XQL("#SELECT " + cPole + " FROM " + asTableName(cTabela) + " WHERE ID={1}", szukany.value("ID"));
             }};
 }
 
-PoleMemo PoleMemo::wedlugIDJesliJest(std::string_view cTabela, std::string_view cPole) {
-    return currentRow().has("ID") ? wedlugID(cTabela, cPole) : PoleMemo(cTabela, cPole, nullptr);
+PoleMemo PoleMemo::wedlugIDJesliJest(const Row& wiersz, std::string_view cTabela, std::string_view cPole) {
+    return wiersz.has("ID") ? wedlugID(wiersz, cTabela, cPole) : PoleMemo(wiersz, cTabela, cPole, nullptr);
 }
 
 std::string PoleMemo::odczytaj(const Przetworzenie& przetworz) const {

@@ -9,12 +9,12 @@
 
 namespace vostrel {
 
-/// A long text of the current row. Files give it with the row; the database only to a query of its own.
+/// A long text of a row. Files give it with the row; the database only to a query of its own.
 ///
 /// Where that query is used, an error of a read is traced and goes no further, and the answer is the text as far
 /// as it had got. Every other error reaches the caller, who must not take a text that was not stored for saved.
 ///
-///     PoleMemo::wedlugID("OBROTYT", "NAZWA").zapiszLubOdczytaj(xNowa)
+///     PoleMemo::wedlugID(pozycja, "OBROTYT", "NAZWA").zapiszLubOdczytaj(xNowa)
 class PoleMemo {
 public:
     /// Finds the row that holds the text of a given one.
@@ -22,12 +22,12 @@ public:
     using Przetworzenie = std::function<std::string(const std::string&)>;
 
     /// `cTabela` is the table whose storage decides whether `zapytanie` is used.
-    PoleMemo(std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie);
+    PoleMemo(const Row& wiersz, std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie);
 
     /// Found by the row's `ID`.
-    static PoleMemo wedlugID(std::string_view cTabela, std::string_view cPole);
+    static PoleMemo wedlugID(const Row& wiersz, std::string_view cTabela, std::string_view cPole);
     /// The same, but a row without that field gives its own text.
-    static PoleMemo wedlugIDJesliJest(std::string_view cTabela, std::string_view cPole);
+    static PoleMemo wedlugIDJesliJest(const Row& wiersz, std::string_view cTabela, std::string_view cPole);
 
     /// The stored text, passed through `przetworz` if there is one; "" when the query finds no row.
     std::string odczytaj(const Przetworzenie& przetworz = {}) const;
@@ -37,7 +37,7 @@ public:
     std::optional<std::string> odczytajBezOslony() const;
 
 private:
-    Row wiersz_ = currentRow();
+    Row wiersz_;
     std::string cPole_;
     Zapytanie zapytanie_;  ///< none where the row gives the text
 };

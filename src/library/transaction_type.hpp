@@ -37,17 +37,16 @@ constexpr int ostatni = 24;
 
 /// The VAT transaction type of a document, and what it means.
 ///
-/// As a parameter it takes any argument: one that is no number means the current row's type. In C++ that is
-/// said with `zWiersza()`, since a type made of nothing is the domestic one.
+/// As a parameter of a message it takes any argument: one that is no number means the type of the host's current
+/// record, read when the message comes. In C++ a rule says which row with `zWiersza(wiersz)`, since a type made of
+/// nothing is the domestic one.
 class TypTransakcji {
 public:
     constexpr TypTransakcji() = default;
     constexpr explicit TypTransakcji(const Decimal& nKod) : nKod_(nKod) {}
 
     /// The row's `TYP_FAKT`; domestic when it has no such field.
-    static TypTransakcji zWiersza(const Row& wiersz = currentRow()) {
-        return TypTransakcji(wiersz.optionalNumber("TYP_FAKT"));
-    }
+    static TypTransakcji zWiersza(const Row& wiersz) { return TypTransakcji(wiersz.optionalNumber("TYP_FAKT")); }
 
     const Decimal& kod() const { return nKod_; }
     bool jedenZ(std::initializer_list<int> aKody) const {
@@ -93,10 +92,11 @@ private:
     Decimal nKod_;
 };
 
+/// The door's: an argument that is no number is the current record's type.
 template <>
 struct Conversion<TypTransakcji> {
     static TypTransakcji from(const Value& xKod) {
-        return xKod.isNumber() ? TypTransakcji(xKod.number()) : TypTransakcji::zWiersza();
+        return xKod.isNumber() ? TypTransakcji(xKod.number()) : TypTransakcji::zWiersza(currentRow());
     }
     static Value to(const TypTransakcji& typ) { return typ.kod(); }
 };

@@ -7,7 +7,8 @@ namespace vostrel {
 
 /// The VAT register of a document, the code in `REJESTR`.
 ///
-/// As a parameter it takes any argument: one that is no number means the current row's register.
+/// As a parameter of a message it takes any argument: one that is no number means the register of the host's current
+/// record, read when the message comes.
 class RejestrVAT {
 public:
     static constexpr int zaden = 0;
@@ -19,7 +20,7 @@ public:
     constexpr explicit RejestrVAT(const Decimal& nKod) : nKod_(nKod) {}
 
     /// The row's `REJESTR`; without that field the register that its `SYMBOL` implies; without both, none.
-    static RejestrVAT zWiersza(const Row& wiersz = currentRow());
+    static RejestrVAT zWiersza(const Row& wiersz);
 
     const Decimal& kod() const { return nKod_; }
     bool czyZaden() const { return nKod_ == zaden; }
@@ -31,10 +32,11 @@ private:
     Decimal nKod_;
 };
 
+/// The door's: an argument that is no number is the current record's register.
 template <>
 struct Conversion<RejestrVAT> {
     static RejestrVAT from(const Value& xKod) {
-        return xKod.isNumber() ? RejestrVAT(xKod.number()) : RejestrVAT::zWiersza();
+        return xKod.isNumber() ? RejestrVAT(xKod.number()) : RejestrVAT::zWiersza(currentRow());
     }
     static Value to(const RejestrVAT& rejestr) { return rejestr.kod(); }
 };

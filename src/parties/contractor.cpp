@@ -104,13 +104,13 @@ std::string pobierzDLN(const Zrodlo& zrodlo) {
 
 }  // namespace
 
-std::optional<std::string> Cecha::pobierz(const Zapytanie& zapytanie) const {
-    const std::string cNazwaSkr = nazwaSkrocona(zapytanie.cNazwaSkr);
+std::optional<std::string> Cecha::pobierz(const Row& rekord, const Zapytanie& zapytanie) const {
+    const std::string cNazwaSkr = nazwaSkrocona(rekord, zapytanie.cNazwaSkr);
     if (dlaBraku == DlaBraku::pusta && czyBrak(cNazwaSkr))
         return "";
 
     const bool lZHashami = zapytanie.lZHashami.value_or(false);
-    if (const Row rekord = currentRow(); !zapytanie.lZKartoteki.value_or(false) && maKopie(rekord, cNazwaSkr, aPola))
+    if (!zapytanie.lZKartoteki.value_or(false) && maKopie(rekord, cNazwaSkr, aPola))
         return czytnik({rekord, true, lZHashami});
 
     std::optional<std::string> cWartosc;
@@ -136,24 +136,24 @@ constexpr Cecha pesel{PESEL, pobierzPesel, jakDlaInnych};
 constexpr Cecha iln{tylkoKartoteka, pobierzILN, pusta};
 constexpr Cecha dln{tylkoKartoteka, pobierzDLN, pusta};
 
-std::string nazwaIAdres(const Zapytanie& zapytanie) {
+std::string nazwaIAdres(const Row& rekord, const Zapytanie& zapytanie) {
     static constexpr Cecha cecha{aNazwaIAdres, pobierzNazweIAdres, pusta};
-    const std::string cNazwaSkr = nazwaSkrocona(zapytanie.cNazwaSkr);
-    return cecha.pobierz(zapytanie).value_or(cNazwaSkr);
+    const std::string cNazwaSkr = nazwaSkrocona(rekord, zapytanie.cNazwaSkr);
+    return cecha.pobierz(rekord, zapytanie).value_or(cNazwaSkr);
 }
 
-std::string NIPnazwaIAdres(const Zapytanie& zapytanie) {
-    return wLinii({nip(zapytanie), nazwaIAdres(zapytanie)});
+std::string NIPnazwaIAdres(const Row& rekord, const Zapytanie& zapytanie) {
+    return wLinii({nip(rekord, zapytanie), nazwaIAdres(rekord, zapytanie)});
 }
 
-std::string nazwaMozliwieKrotka(const Zapytanie& zapytanie) {
-    const std::string cNazwaSkr = nazwaSkrocona(zapytanie.cNazwaSkr);
-    return czyIncydentalny(cNazwaSkr) ? nazwa(zapytanie) : cNazwaSkr;
+std::string nazwaMozliwieKrotka(const Row& rekord, const Zapytanie& zapytanie) {
+    const std::string cNazwaSkr = nazwaSkrocona(rekord, zapytanie.cNazwaSkr);
+    return czyIncydentalny(cNazwaSkr) ? nazwa(rekord, zapytanie) : cNazwaSkr;
 }
 
-bool powiazany(std::optional<std::string_view> cNazwaSkr) {
+bool powiazany(const Row& rekord, std::optional<std::string_view> cNazwaSkr) {
     bool lPowiazany = false;
-    czytajKartoteke(nazwaSkrocona(cNazwaSkr), [&](const Row& klient) { lPowiazany = klient.logical("TP"); });
+    czytajKartoteke(nazwaSkrocona(rekord, cNazwaSkr), [&](const Row& klient) { lPowiazany = klient.logical("TP"); });
     return lPowiazany;
 }
 

@@ -8,12 +8,13 @@
 
 #include "platform/runtime/row.hpp"
 
-/// A contractor's names, address and numbers: `Kontrahent::kraj()`, `Kontrahent::nazwa({"ABC"})`.
+/// A contractor's names, address and numbers: `Kontrahent::kraj(naglowek)`, `Kontrahent::nazwa(wiersz, {"ABC"})`.
+/// The row is the caller's, which may hold a copy of the contractor; the host's is its current record.
 namespace vostrel::Kontrahent {
 
 /// Whom a getter is asked about.
 struct Zapytanie {
-    std::optional<std::string_view> cNazwaSkr;  ///< left out: the batch contractor, else the current record's
+    std::optional<std::string_view> cNazwaSkr;  ///< left out: the batch contractor, else the caller's row's
     std::optional<bool> lZKartoteki;            ///< from the contractor file, even when the record has a copy
     std::optional<bool> lZHashami;              ///< keep the '#' markup of the full name
 
@@ -27,7 +28,7 @@ struct Zrodlo {
     bool lZHashami;
 };
 
-/// A getter: answers from the copy on the current record when it may, else from the contractor file.
+/// A getter: answers from the copy on the caller's row when it may, else from the contractor file.
 struct Cecha {
     enum class DlaBraku { pusta, jakDlaInnych };
 
@@ -36,9 +37,11 @@ struct Cecha {
     DlaBraku dlaBraku;  ///< what the no-contractor record gets
 
     /// None for a contractor that is not found.
-    std::optional<std::string> pobierz(const Zapytanie& zapytanie) const;
+    std::optional<std::string> pobierz(const Row& rekord, const Zapytanie& zapytanie) const;
     /// "" for a contractor that is not found.
-    std::string operator()(const Zapytanie& zapytanie = {}) const { return pobierz(zapytanie).value_or(""); }
+    std::string operator()(const Row& rekord, const Zapytanie& zapytanie = {}) const {
+        return pobierz(rekord, zapytanie).value_or("");
+    }
 };
 
 extern const Cecha nazwaPelna;
@@ -58,14 +61,14 @@ extern const Cecha iln;
 extern const Cecha dln;  ///< the ILN when it is empty
 
 /// The name and the address without the country; the short name for a contractor that is not found.
-std::string nazwaIAdres(const Zapytanie& zapytanie);
-std::string NIPnazwaIAdres(const Zapytanie& zapytanie);
+std::string nazwaIAdres(const Row& rekord, const Zapytanie& zapytanie);
+std::string NIPnazwaIAdres(const Row& rekord, const Zapytanie& zapytanie);
 
 /// The short name, but for the incidental contractor, whose short name says nothing: then `nazwa`.
-std::string nazwaMozliwieKrotka(const Zapytanie& zapytanie);
+std::string nazwaMozliwieKrotka(const Row& rekord, const Zapytanie& zapytanie);
 
 /// Whether the contractor is a related party.
-bool powiazany(std::optional<std::string_view> cNazwaSkr);
+bool powiazany(const Row& rekord, std::optional<std::string_view> cNazwaSkr);
 
 /// A full name without its '#' markup. "&hash;" stands for a real '#', and "&#" stays.
 std::string usunHashe(std::string_view cTekst);

@@ -35,36 +35,34 @@ std::vector<FieldValue> polaDlaRekordu(const DaneKontrahenta& aDane, const Row& 
     return aPola;
 }
 
-Value kopiuj(const Value& xZrodlo) {
-    return xZrodlo.isObject() ? xZrodlo.object()->send("pobierzDaneKontrahenta") : toValue(daneZRekordu(currentRow()));
+Value kopiuj(const Row& rekord, const Value& xZrodlo) {
+    return xZrodlo.isObject() ? xZrodlo.object()->send("pobierzDaneKontrahenta") : toValue(daneZRekordu(rekord));
 }
 
-void wklej(const Array& aDane, const Value& xCel) {
+void wklej(const Row& rekord, const Array& aDane, const Value& xCel) {
     if (xCel.isObject()) {
         xCel.object()->send("ustawDaneKontrahenta", aDane);
         return;
     }
-    const Row rekord = currentRow();
     rekord.set(polaDlaRekordu(fromValue<DaneKontrahenta>(aDane), rekord));
 }
 
-void wstawDane(std::optional<std::string_view> cNazwaSkr, std::optional<bool> lZNipem) {
+void wstawDane(const Row& rekord, std::optional<std::string_view> cNazwaSkr, std::optional<bool> lZNipem) {
     const KeptArea obszar;
-    const Row rekord = currentRow();
-    const std::string cKontrahent = lubPole(cNazwaSkr, "NAZWA_SKR");
+    const std::string cKontrahent = lubPole(cNazwaSkr, rekord, "NAZWA_SKR");
     wczytaj(cKontrahent);
     const ScopeExit koniecSerii(zakoncz);
 
     constexpr Zapytanie zKartoteki{.lZKartoteki = true, .lZHashami = true};
-    std::vector<FieldValue> aPola{{"NAZWA_PEL", nazwa(zKartoteki)},
-                                  {"ADRES", ulica(zKartoteki)},
-                                  {"KOD", kod(zKartoteki)},
-                                  {"MIASTO", miejscowosc(zKartoteki)},
-                                  {"KRAJ", kraj(zKartoteki)}};
+    std::vector<FieldValue> aPola{{"NAZWA_PEL", nazwa(rekord, zKartoteki)},
+                                  {"ADRES", ulica(rekord, zKartoteki)},
+                                  {"KOD", kod(rekord, zKartoteki)},
+                                  {"MIASTO", miejscowosc(rekord, zKartoteki)},
+                                  {"KRAJ", kraj(rekord, zKartoteki)}};
     if (rekord.has("ID_WEW"))
-        aPola.push_back({"ID_WEW", identyfikatorWewnetrzny(zKartoteki)});
+        aPola.push_back({"ID_WEW", identyfikatorWewnetrzny(rekord, zKartoteki)});
     if (lZNipem.value_or(czyIncydentalny(cKontrahent)))
-        aPola.insert(aPola.end(), {{"NIP_KOD", nipKod(zKartoteki)}, {"NIP", nipBezKodu(zKartoteki)}});
+        aPola.insert(aPola.end(), {{"NIP_KOD", nipKod(rekord, zKartoteki)}, {"NIP", nipBezKodu(rekord, zKartoteki)}});
     rekord.set(aPola);
 }
 

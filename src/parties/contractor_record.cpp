@@ -1,7 +1,6 @@
 #include "parties/contractor_record.hpp"
 
 #include "platform/runtime/text.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel::Kontrahent {
 namespace {
@@ -30,8 +29,7 @@ Zestaw wybranyZestaw(const Row& klient) {
 
 }  // namespace
 
-Rekord odczytaj() {
-    const Row klient = currentRow();
+Rekord odczytaj(const Row& klient) {
     const Zestaw zestaw = wybranyZestaw(klient);
     const auto pole = [&](const char* cPole) { return klient.trimmed(std::string(zestaw.cPrefiks) + cPole); };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/runtime/object.hpp"
+#include "platform/runtime/row.hpp"
 
 namespace vostrel::Kontrahent {
 
@@ -21,7 +22,7 @@ struct Rekord final : Object {
     std::string identyfikatorWewnetrzny;
 };
 
-/// The one of its three names and addresses that the current row of the contractor file chooses, trimmed.
-Rekord odczytaj();
+/// The one of its three names and addresses that a row of the contractor file chooses, trimmed.
+Rekord odczytaj(const Row& klient);
 
 }  // namespace vostrel::Kontrahent

@@ -86,11 +86,11 @@ void zakoncz() {
     seria().klient.close();
 }
 
-std::string nazwaSkrocona(std::optional<std::string_view> cNazwaSkr) {
+std::string nazwaSkrocona(const Row& rekord, std::optional<std::string_view> cNazwaSkr) {
     if (cNazwaSkr)
         return std::string(*cNazwaSkr);
     const std::optional<std::string>& cSerii = seria().cNazwaSkr;
-    return cSerii ? *cSerii : currentRow().optionalText("NAZWA_SKR");
+    return cSerii ? *cSerii : rekord.optionalText("NAZWA_SKR");
 }
 
 bool maKopie(const Row& rekord, std::string_view cNazwaSkr, std::span<const std::string_view> aPola) {

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/work_areas.hpp"
 
-// Where a contractor's data come from: the copy on the current record, or the contractor file.
+// Where a contractor's data come from: the copy on the caller's row, or the contractor file.
 namespace vostrel::Kontrahent {
 
 /// Whether a short name, blanks around it aside, is that of one of the host's pseudo-contractors.
@@ -20,8 +20,8 @@ bool czyBrak(std::string_view cNazwaSkr);
 void wczytaj(std::string_view cNazwaSkr);
 void zakoncz();
 
-/// The short name given, else the batch contractor's, else the current record's, else "".
-std::string nazwaSkrocona(std::optional<std::string_view> cNazwaSkr);
+/// The short name given, else the batch contractor's, else the row's, else "".
+std::string nazwaSkrocona(const Row& rekord, std::optional<std::string_view> cNazwaSkr);
 
 /// Whether a record holds a usable copy of these fields for exactly this short name, trailing blanks included.
 bool maKopie(const Row& rekord, std::string_view cNazwaSkr, std::span<const std::string_view> aPola);

@@ -1,7 +1,6 @@
 #include "parties/contractor_vat.hpp"
 
 #include "library/class_variables.hpp"
-#include "library/defaults.hpp"
 #include "parties/contractor_source.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/texts.hpp"
@@ -25,20 +24,19 @@ std::string grupaZKartoteki(std::string_view cNazwaSkr) {
 
 }  // namespace
 
-bool czySprawdzacCzyCzynnyPodatnikVAT(std::optional<std::string_view> cNazwaSkr) {
-    const std::string cNazwa = upper(lubPole(cNazwaSkr, "NAZWA_SKR"));
+bool czySprawdzacCzyCzynnyPodatnikVAT(std::string_view cNazwaSkr) {
+    const std::string cNazwa = upper(cNazwaSkr);
     return !cNazwa.starts_with("SĄD ") && !cNazwa.starts_with("PROKURATURA ") && !cNazwa.starts_with("PROKURATOR ");
 }
 
-std::optional<std::string> grupaVAT(std::optional<std::string_view> cNazwaSkr, std::optional<bool> lWyczysc) {
-    const std::string cKontrahent = lubPole(cNazwaSkr, "NAZWA_SKR");
-    const std::string cKlucz = cKontrahent + ':' + KatalogKorzenia();
+std::optional<std::string> grupaVAT(std::string_view cNazwaSkr, std::optional<bool> lWyczysc) {
+    const std::string cKlucz = std::string(cNazwaSkr) + ':' + KatalogKorzenia();
     Cache<std::string>& oCache = classVariables<GrupyVAT>().oCache;
     if (lWyczysc.value_or(false)) {
         oCache.clearItem(cKlucz);
         return std::nullopt;
     }
-    return oCache.getItem(cKlucz, [&] { return grupaZKartoteki(cKontrahent); });
+    return oCache.getItem(cKlucz, [&] { return grupaZKartoteki(cNazwaSkr); });
 }
 
 }  // namespace vostrel::Kontrahent

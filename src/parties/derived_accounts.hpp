@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/row.hpp"
+
 namespace vostrel {
 
 /// A taxpayer's bank account whose number follows from the NIP, unless the record stores another.
-/// A stored value or a NIP that is left out is the current record's.
+/// A stored value or a NIP that is left out is the row's, read only when it is needed.
 struct RachunekZNip {
     std::string_view cPrzedNip;  ///< the digits between the check digits and the NIP
     std::string_view cPole;      ///< the field of the stored value
@@ -16,12 +18,12 @@ struct RachunekZNip {
     std::string generuj(std::string_view cNip) const;
 
     /// The stored value as it is, or the derived number when that is blank.
-    std::string pobierz(std::optional<std::string_view> cZapisany = {},
-                        std::optional<std::string_view> cNip = {}) const;
+    std::string pobierz(const Row& wiersz, std::optional<std::string_view> cZapisany,
+                        std::optional<std::string_view> cNip) const;
 
     /// What to store for a value: nothing for exactly the derived number, which then follows a change of the NIP.
-    std::string doZapisu(std::optional<std::string_view> cZapisany = {},
-                         std::optional<std::string_view> cNip = {}) const;
+    std::string doZapisu(const Row& wiersz, std::optional<std::string_view> cZapisany,
+                         std::optional<std::string_view> cNip) const;
 };
 
 /// The tax micro-account.

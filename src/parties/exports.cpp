@@ -1,3 +1,4 @@
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 #include "parties/addresses.hpp"
 #include "parties/bank.hpp"
@@ -26,11 +27,24 @@
 namespace vostrel {
 namespace {
 
+using Tekst = std::optional<std::string_view>;
+
 void opublikujRachunek(ClassBuilder& c, RachunekZNip rachunek) {
-    using Tekst = std::optional<std::string_view>;
     c.method("generuj", [rachunek](std::string_view cNip) { return rachunek.generuj(cNip); });
-    c.method("pobierz", [rachunek](Tekst cZapisany, Tekst cNip) { return rachunek.pobierz(cZapisany, cNip); });
-    c.method("doZapisu", [rachunek](Tekst cZapisany, Tekst cNip) { return rachunek.doZapisu(cZapisany, cNip); });
+    c.method("pobierz",
+             [rachunek](Tekst cZapisany, Tekst cNip) { return rachunek.pobierz(currentRow(), cZapisany, cNip); });
+    c.method("doZapisu",
+             [rachunek](Tekst cZapisany, Tekst cNip) { return rachunek.doZapisu(currentRow(), cZapisany, cNip); });
+}
+
+/// A contractor getter as the host asks it: of the contractor that it names, else of its current record's.
+auto naBiezacymRekordzie(const Kontrahent::Cecha& cecha) {
+    return [&cecha](const Kontrahent::Zapytanie& zapytanie) { return cecha(currentRow(), zapytanie); };
+}
+
+/// The host's short name, else its current record's.
+std::string nazwaSkroconaLubZRekordu(Tekst cNazwaSkr) {
+    return lubPole(cNazwaSkr, "NAZWA_SKR");
 }
 
 }  // namespace
@@ -73,13 +87,18 @@ VOSTREL_CLASS(NRS, "NRS", c) {
 }
 
 VOSTREL_CLASS(POJAZD, "Pojazd", c) {
-    c.method("rodzaj", Pojazd::rodzaj);
+    c.method("rodzaj", [](const Value& xRodzaj) {
+        return Pojazd::rodzaj(xRodzaj.isNil() ? currentRow().value("RODZAJ") : xRodzaj);
+    });
 }
 
 VOSTREL_CLASS(OSOBAWSPOLPRACUJACA, "OsobaWspolpracujaca", c) {
     using namespace OsobaWspolpracujaca;
-    c.method("toOsobaWspolpracujaca", toOsobaWspolpracujaca);
-    c.method("doliczDo", doliczDo);
+    c.method("toOsobaWspolpracujaca",
+             [](Tekst cKodTytulu) { return toOsobaWspolpracujaca(lubPole(cKodTytulu, "KOD_T_UB")); });
+    c.method("doliczDo", [](std::string_view cPesel, Tekst cWskazany) {
+        return doliczDo(cPesel, lubPole(cWskazany, "WSP_PESEL"));
+    });
 }
 
 VOSTREL_CLASS(KODKRAJU, "KodKraju", c) {
@@ -133,43 +152,46 @@ VOSTREL_CLASS(KONTRAHENT, "Kontrahent", c) {
     c.method("wczytaj", wczytaj);
     c.method("zakoncz", zakoncz);
 
-    c.method("NIPnazwaIAdres", NIPnazwaIAdres);
-    c.method("nazwaIAdres", nazwaIAdres);
-    c.method("nazwa", nazwa);
-    c.method("iln", iln);
-    c.method("dln", dln);
-    c.method("nazwaPelna", nazwaPelna);
-    c.method("nazwaMozliwieKrotka", nazwaMozliwieKrotka);
-    c.method("adres", adres);
-    c.method("ulica", ulica);
-    c.method("kodIMiejscowosc", kodIMiejscowosc);
-    c.method("kod", kod);
-    c.method("miejscowosc", miejscowosc);
-    c.method("kraj", kraj);
-    c.method("identyfikatorWewnetrzny", identyfikatorWewnetrzny);
-    c.method("nip", nip);
-    c.method("nipBezKodu", nipBezKodu);
-    c.method("nipKod", nipKod);
-    c.method("powiazany", powiazany);
-    c.method("pesel", pesel);
+    c.method("NIPnazwaIAdres", naBiezacymRekordzie(NIPnazwaIAdres));
+    c.method("nazwaIAdres", naBiezacymRekordzie(nazwaIAdres));
+    c.method("nazwa", naBiezacymRekordzie(nazwa));
+    c.method("iln", naBiezacymRekordzie(iln));
+    c.method("dln", naBiezacymRekordzie(dln));
+    c.method("nazwaPelna", naBiezacymRekordzie(nazwaPelna));
+    c.method("nazwaMozliwieKrotka", naBiezacymRekordzie(nazwaMozliwieKrotka));
+    c.method("adres", naBiezacymRekordzie(adres));
+    c.method("ulica", naBiezacymRekordzie(ulica));
+    c.method("kodIMiejscowosc", naBiezacymRekordzie(kodIMiejscowosc));
+    c.method("kod", naBiezacymRekordzie(kod));
+    c.method("miejscowosc", naBiezacymRekordzie(miejscowosc));
+    c.method("kraj", naBiezacymRekordzie(kraj));
+    c.method("identyfikatorWewnetrzny", naBiezacymRekordzie(identyfikatorWewnetrzny));
+    c.method("nip", naBiezacymRekordzie(nip));
+    c.method("nipBezKodu", naBiezacymRekordzie(nipBezKodu));
+    c.method("nipKod", naBiezacymRekordzie(nipKod));
+    c.method("powiazany", naBiezacymRekordzie(powiazany));
+    c.method("pesel", naBiezacymRekordzie(pesel));
     c.method("usunHashe", [](std::optional<std::string_view> cTekst) { return cTekst ? usunHashe(*cTekst) : Value(); });
 
-    c.method("wstawDane", wstawDane);
+    c.method("wstawDane", naBiezacymRekordzie(wstawDane));
     c.method("pusteDane", pusteDane);
-    c.method("kopiuj", kopiuj);
-    c.method("wklej", wklej);
+    c.method("kopiuj", naBiezacymRekordzie(kopiuj));
+    c.method("wklej", naBiezacymRekordzie(wklej));
     c.method("tabele", tabele);
     c.method("tabeleTylkoNazwaSkr", tabeleTylkoNazwaSkr);
     c.method("tabeleNieTylkoNazwaSkr", tabeleNieTylkoNazwaSkr);
     c.method("zmienNaSpecjalnego", zmienNaSpecjalnego);
-    c.method("odczytaj", odczytaj);
+    c.method("odczytaj", naBiezacymRekordzie(odczytaj));
     c.method("znajdz", znajdz);
     c.method("zbudujAdres", zbudujAdres);
     c.method("parsujAdres", parsujAdres);
     c.method("uproscNazweSkrocona", uproscNazweSkrocona);
-    c.method("czySprawdzacCzyCzynnyPodatnikVAT", czySprawdzacCzyCzynnyPodatnikVAT);
-    c.method("grupaVAT", grupaVAT);
-    c.chained("wstawPodmiotyDoDokumentuMagazynowego", wstawPodmiotyDoDokumentuMagazynowego);
+    c.method("czySprawdzacCzyCzynnyPodatnikVAT",
+             [](Tekst cNazwaSkr) { return czySprawdzacCzyCzynnyPodatnikVAT(nazwaSkroconaLubZRekordu(cNazwaSkr)); });
+    c.method("grupaVAT", [](Tekst cNazwaSkr, std::optional<bool> lWyczysc) {
+        return grupaVAT(nazwaSkroconaLubZRekordu(cNazwaSkr), lWyczysc);
+    });
+    c.chained("wstawPodmiotyDoDokumentuMagazynowego", naBiezacymRekordzie(wstawPodmiotyDoDokumentuMagazynowego));
 
     c.constructor<Rekord>();
     c.chained("init", &Rekord::init);
@@ -182,14 +204,14 @@ VOSTREL_CLASS(KONTRAHENT, "Kontrahent", c) {
 }
 
 VOSTREL_CLASS(WSPOLNIK, "Wspolnik", c) {
-    c.method("Z_NAZWISKO", Wspolnik::Z_NAZWISKO);
-    c.method("Z_IMIE", Wspolnik::Z_IMIE);
-    c.method("Z_RDOK", Wspolnik::Z_RDOK);
-    c.method("Z_DOKUMENT", Wspolnik::Z_DOKUMENT);
-    c.method("Z_PESEL", Wspolnik::Z_PESEL);
-    c.method("D1FORMA", Wspolnik::D1FORMA);
-    c.method("D2FORMA", Wspolnik::D2FORMA);
-    c.method("IdentyfikatorWspolnika", Wspolnik::IdentyfikatorWspolnika);
+    c.method("Z_NAZWISKO", naBiezacymRekordzie(Wspolnik::Z_NAZWISKO));
+    c.method("Z_IMIE", naBiezacymRekordzie(Wspolnik::Z_IMIE));
+    c.method("Z_RDOK", naBiezacymRekordzie(Wspolnik::Z_RDOK));
+    c.method("Z_DOKUMENT", naBiezacymRekordzie(Wspolnik::Z_DOKUMENT));
+    c.method("Z_PESEL", naBiezacymRekordzie(Wspolnik::Z_PESEL));
+    c.method("D1FORMA", naBiezacymRekordzie(Wspolnik::D1FORMA));
+    c.method("D2FORMA", naBiezacymRekordzie(Wspolnik::D2FORMA));
+    c.method("IdentyfikatorWspolnika", naBiezacymRekordzie(Wspolnik::IdentyfikatorWspolnika));
     c.method("znajdzNumerWspolnikaPoIdentyfikatorze", Wspolnik::znajdzNumerWspolnikaPoIdentyfikatorze);
     c.method("otworzZbiorWspolnikaPoIdentyfikatorze", Wspolnik::otworzZbiorWspolnikaPoIdentyfikatorze);
     c.method("ParsujZmiany", Wspolnik::ParsujZmiany);
@@ -203,11 +225,14 @@ VOSTREL_CLASS(WSPOLNIK, "Wspolnik", c) {
     c.method("okresyZwolnieniaZXML", Wspolnik::okresyZwolnieniaZXML);
     c.method("okresyZwolnieniaDoXML", Wspolnik::okresyZwolnieniaDoXML);
     c.method("powodOkresuZwolnieniaPelen", Wspolnik::powodOkresuZwolnieniaPelen);
-    c.method("przeczytajZmianyZDBDoTablicy", Wspolnik::przeczytajZmianyZDBDoTablicy);
+    c.method("przeczytajZmianyZDBDoTablicy", naBiezacymRekordzie(Wspolnik::przeczytajZmianyZDBDoTablicy));
 
     c.constructor<Wspolnik>();
     c.chained("init", &Wspolnik::init);
-    c.chained("wczytaj", &Wspolnik::wczytaj);
+    c.instanceMethod("wczytaj", [](Self<Wspolnik> oWspolnik) -> Wspolnik& {
+        oWspolnik->wczytaj(currentRow());
+        return oWspolnik.object;
+    });
     c.method("_ZusTypIdentyfikatora", &Wspolnik::ZusTypIdentyfikatora);
     c.method("_ZusIdentyfikator", &Wspolnik::ZusIdentyfikator);
     c.variable("imie", &Wspolnik::imie);

@@ -2,19 +2,17 @@
 
 #include "parties/derived_accounts.hpp"
 #include "parties/iban.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel {
 namespace {
 
 std::string numerRachunku(const RachunekZNip& rachunek, const Row& wspolnik) {
-    return IBAN::format(rachunek.pobierz(wspolnik.optionalText(rachunek.cPole), wspolnik.text("NIP")));
+    return IBAN::format(rachunek.pobierz(wspolnik, wspolnik.optionalText(rachunek.cPole), wspolnik.text("NIP")));
 }
 
 }  // namespace
 
-void Wspolnik::wczytaj() {
-    const Row wspolnik = currentRow();
+void Wspolnik::wczytaj(const Row& wspolnik) {
     imie = wspolnik.text("IMIE");
     nazwisko = wspolnik.text("NAZWISKO");
     dataUrodzenia = wspolnik.date("DATAURODZE");

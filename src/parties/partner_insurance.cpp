@@ -1,6 +1,6 @@
 #include "parties/partner.hpp"
+#include "platform/runtime/row.hpp"
 #include "platform/runtime/text.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel {
 namespace {
@@ -17,38 +17,36 @@ Tozsamosc tozsamosc(const std::string& cPesel, int nRodzajDokumentu, const std::
     return {"P", cPesel};
 }
 
-Tozsamosc tozsamoscZWiersza() {
-    const Row wspolnik = currentRow();
-    return tozsamosc(Wspolnik::Z_PESEL(), wspolnik.integer("Z_RDOK"), wspolnik.text("Z_DOKUMENT"));
+Tozsamosc tozsamoscZWiersza(const Row& wspolnik) {
+    return tozsamosc(Wspolnik::Z_PESEL(wspolnik), wspolnik.integer("Z_RDOK"), wspolnik.text("Z_DOKUMENT"));
 }
 
 /// A field of the partner's own, or its twin among the insurance data.
-std::string poleDlaZus(const std::string& cPole) {
-    const Row wspolnik = currentRow();
+std::string poleDlaZus(const Row& wspolnik, const std::string& cPole) {
     const bool lOsobneDane = !wspolnik.empty("Z_NAZWISKO") || !wspolnik.empty("Z_IMIE");
     return wspolnik.text(lOsobneDane ? "Z_" + cPole : cPole);
 }
 
 }  // namespace
 
-std::string Wspolnik::Z_NAZWISKO() {
-    return poleDlaZus("NAZWISKO");
+std::string Wspolnik::Z_NAZWISKO(const Row& wspolnik) {
+    return poleDlaZus(wspolnik, "NAZWISKO");
 }
 
-std::string Wspolnik::Z_IMIE() {
-    return poleDlaZus("IMIE");
+std::string Wspolnik::Z_IMIE(const Row& wspolnik) {
+    return poleDlaZus(wspolnik, "IMIE");
 }
 
-std::string Wspolnik::Z_PESEL() {
-    return poleDlaZus("PESEL");
+std::string Wspolnik::Z_PESEL(const Row& wspolnik) {
+    return poleDlaZus(wspolnik, "PESEL");
 }
 
-std::string Wspolnik::Z_RDOK() {
-    return tozsamoscZWiersza().cTyp;
+std::string Wspolnik::Z_RDOK(const Row& wspolnik) {
+    return tozsamoscZWiersza(wspolnik).cTyp;
 }
 
-std::string Wspolnik::Z_DOKUMENT() {
-    return tozsamoscZWiersza().cNumer;
+std::string Wspolnik::Z_DOKUMENT(const Row& wspolnik) {
+    return tozsamoscZWiersza(wspolnik).cNumer;
 }
 
 std::string Wspolnik::ZusTypIdentyfikatora() const {

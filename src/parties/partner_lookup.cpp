@@ -50,8 +50,8 @@ OpenTable otworzNaWspolniku(const Wspolnik::Szukany& szukany, std::optional<bool
 
 }  // namespace
 
-Wspolnik::Identyfikator Wspolnik::IdentyfikatorWspolnika() {
-    return identyfikatorWiersza(currentRow());
+Wspolnik::Identyfikator Wspolnik::IdentyfikatorWspolnika(const Row& wspolnik) {
+    return identyfikatorWiersza(wspolnik);
 }
 
 bool Wspolnik::otworzZbiorWspolnikaPoIdentyfikatorze(const Szukany& szukany, std::optional<bool> lJedyny) {

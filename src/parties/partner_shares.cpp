@@ -3,8 +3,8 @@
 #include "parties/partner.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/runtime/number_text.hpp"
+#include "platform/runtime/row.hpp"
 #include "platform/runtime/text.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel {
 namespace {
@@ -64,9 +64,8 @@ Decimal Wspolnik::maksymalnyUdzial(std::string_view cZmiany, const Decimal& nPoc
     return nNajwiekszy;
 }
 
-std::vector<std::string> Wspolnik::przeczytajZmianyZDBDoTablicy() {
+std::vector<std::string> Wspolnik::przeczytajZmianyZDBDoTablicy(const Row& wspolnik) {
     constexpr int nMiesiace = 12;
-    const Row wspolnik = currentRow();
     if (!wspolnik.has("ZMIANA01"))
         return std::vector<std::string>(nMiesiace);
     std::vector<std::string> aZmiany;

@@ -7,9 +7,8 @@
 namespace vostrel {
 namespace {
 
-std::string formaOpodatkowania(std::string_view cPole) {
+std::string formaOpodatkowania(const Row& wspolnik, std::string_view cPole) {
     constexpr int nPodatekLiniowy = 2;
-    const Row wspolnik = currentRow();
     if (!wspolnik.empty(cPole))
         return wspolnik.text(cPole);
     if (oFirma().kartaPodatkowa)
@@ -25,12 +24,12 @@ bool liczyInwentaryzacje(const Row& wspolnik) {
 
 }  // namespace
 
-std::string Wspolnik::D1FORMA() {
-    return formaOpodatkowania("D1FORMA");
+std::string Wspolnik::D1FORMA(const Row& wspolnik) {
+    return formaOpodatkowania(wspolnik, "D1FORMA");
 }
 
-std::string Wspolnik::D2FORMA() {
-    return formaOpodatkowania("D2FORMA");
+std::string Wspolnik::D2FORMA(const Row& wspolnik) {
+    return formaOpodatkowania(wspolnik, "D2FORMA");
 }
 
 bool Wspolnik::wPodatkuDochodowymUwzgledniajInwentaryzacjeKoncowaGrudnia(const Value& xUstaw) {

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "platform/runtime/work_areas.hpp"
-
 namespace vostrel {
 namespace {
 
@@ -18,9 +16,8 @@ constexpr std::array<RodzajPojazdu, 4> aRodzaje{
 }  // namespace
 
 std::string Pojazd::rodzaj(const Value& xRodzaj) {
-    const Value xKod = xRodzaj.isNil() ? currentRow().value("RODZAJ") : xRodzaj;
     for (const auto& [nKod, cNazwa] : aRodzaje)
-        if (xKod == nKod)
+        if (xRodzaj == nKod)
             return cNazwa;
     return "Inny";
 }

@@ -6,7 +6,8 @@
 
 namespace vostrel::Pojazd {
 
-/// The name of a kind of vehicle, by default the current record's `RODZAJ`; "Inny" for what is no known code.
-std::string rodzaj(const Value& xRodzaj = {});
+/// The name of a kind of vehicle, for the host by default its current record's `RODZAJ`; "Inny" for what is no
+/// known code.
+std::string rodzaj(const Value& xRodzaj);
 
 }  // namespace vostrel::Pojazd

@@ -38,29 +38,33 @@ Query wierszWaluty(const std::string& cKod) {
 
 }  // namespace
 
-std::string Waluta::lubZWiersza(KodWaluty cWaluta) {
-    return cWaluta ? std::string(*cWaluta) : currentRow().optionalText("WALUTA");
+std::string Waluta::lubZWiersza(const Row& wiersz, KodWaluty cWaluta) {
+    return cWaluta ? std::string(*cWaluta) : wiersz.optionalText("WALUTA");
 }
 
-bool Waluta::krajowa(KodWaluty cWaluta) {
-    const std::string cKod = upper(trim(lubZWiersza(cWaluta)));
+bool Waluta::krajowa(std::string_view cWaluta) {
+    const std::string cKod = upper(trim(cWaluta));
     return isBlank(cKod) || cKod == zloty || cKod == "ZŁ";
 }
 
-bool Waluta::obca(KodWaluty cWaluta) {
+bool Waluta::obca(std::string_view cWaluta) {
     return !krajowa(cWaluta);
 }
 
-KodWaluty Waluta::faktycznaWaluta(KodWaluty cWaluta) {
-    return krajowa(cWaluta) ? zloty : cWaluta;
+KodWaluty Waluta::faktycznaWaluta(const Row& wiersz, KodWaluty cWaluta) {
+    return krajowa(lubZWiersza(wiersz, cWaluta)) ? zloty : cWaluta;
 }
 
-bool Waluta::taSama(KodWaluty cPierwsza, KodWaluty cDruga) {
-    return cPierwsza == cDruga || (krajowa(cPierwsza) && krajowa(cDruga));
+bool Waluta::taSama(const Row& wiersz, KodWaluty cPierwsza, KodWaluty cDruga) {
+    return cPierwsza == cDruga || (krajowa(lubZWiersza(wiersz, cPierwsza)) && krajowa(lubZWiersza(wiersz, cDruga)));
 }
 
-Decimal Waluta::przelicznik(KodWaluty cWaluta) {
-    const std::string cKod = lubZWiersza(cWaluta);
+bool Waluta::taSama(std::string_view cPierwsza, std::string_view cDruga) {
+    return taSama(Row(), cPierwsza, cDruga);
+}
+
+Decimal Waluta::przelicznik(std::string_view cWaluta) {
+    const std::string cKod(cWaluta);
     if (krajowa(cKod))
         return 1;
     if (const Value xZnany = zapamietane(oCache(), cKod); !xZnany.empty())
@@ -78,8 +82,8 @@ int Waluta::wymaganyPrzelicznik(std::string_view cWaluta) {
     return occursIn(cWaluta, cNotowaneZa100) ? 100 : 1;
 }
 
-void Waluta::musiIstniec(KodWaluty cWaluta) {
-    const std::string cKod = lubZWiersza(cWaluta);
+void Waluta::musiIstniec(std::string_view cWaluta) {
+    const std::string cKod(cWaluta);
     if (krajowa(cKod) || !zapamietane(oMasterCache(), cKod).empty())
         return;
 

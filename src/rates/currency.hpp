@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/row.hpp"
 #include "platform/tekra/cache.hpp"
 
 namespace vostrel {
 
-/// A currency code. Left out, it is the current row's `WALUTA`, and the national one where there is no such field.
+/// A currency code. Left out, it is a row's `WALUTA`, for the host its current record's, and the national one where
+/// there is no such field.
 using KodWaluty = std::optional<std::string_view>;
 
 /// Only the test for the national currency forgives blanks and letter case; elsewhere a code stands as it is given.
@@ -18,23 +20,24 @@ namespace Waluta {
 constexpr std::string_view zloty = "PLN";
 constexpr std::string_view euro = "EUR";
 
-/// The code itself, or what stands for one that is left out.
-std::string lubZWiersza(KodWaluty cWaluta);
+/// The code itself, or what stands for one that is left out: the row's.
+std::string lubZWiersza(const Row& wiersz, KodWaluty cWaluta);
 
 /// Whether the code is empty, "PLN" or "ZŁ".
-bool krajowa(KodWaluty cWaluta = {});
-bool obca(KodWaluty cWaluta = {});
-/// "PLN" for the national currency, else the argument.
-KodWaluty faktycznaWaluta(KodWaluty cWaluta);
-/// Whether both are national, or exactly equal.
-bool taSama(KodWaluty cPierwsza, KodWaluty cDruga);
+bool krajowa(std::string_view cWaluta);
+bool obca(std::string_view cWaluta);
+/// "PLN" for the national currency, else the argument: one that is left out stays so.
+KodWaluty faktycznaWaluta(const Row& wiersz, KodWaluty cWaluta);
+/// Whether both are national, or exactly equal. A code that is left out is the row's for the first test only.
+bool taSama(const Row& wiersz, KodWaluty cPierwsza, KodWaluty cDruga);
+bool taSama(std::string_view cPierwsza, std::string_view cDruga);
 
 /// The quoting unit: how many units of the currency one exchange rate is for. Never below 1.
-Decimal przelicznik(KodWaluty cWaluta);
+Decimal przelicznik(std::string_view cWaluta);
 /// The quoting unit that a new row of `WALUTA` gets.
 int wymaganyPrzelicznik(std::string_view cWaluta);
 /// Gives a foreign currency its row in `WALUTA`, unless it has one.
-void musiIstniec(KodWaluty cWaluta);
+void musiIstniec(std::string_view cWaluta);
 
 /// Sends a window's field each default bank account of the currency, so that it keeps the last.
 void ustawDomysleKontoWedlugWaluty(Object& oPole, std::string_view cWaluta);

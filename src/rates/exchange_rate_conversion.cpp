@@ -4,28 +4,30 @@
 
 namespace vostrel {
 
-Decimal Kursy::przeliczBezZaokraglenia(const Decimal& nKwota, const std::optional<Decimal>& nKurs, KodWaluty cWaluta) {
+Decimal Kursy::przeliczBezZaokraglenia(const Decimal& nKwota, const std::optional<Decimal>& nKurs,
+                                       std::string_view cWaluta) {
     return Waluta::krajowa(cWaluta) ? nKwota : nKwota * nKurs.value_or(0) / Waluta::przelicznik(cWaluta);
 }
 
-Decimal Kursy::przelicz(const Decimal& nKwota, const std::optional<Decimal>& nKurs, KodWaluty cWaluta) {
+Decimal Kursy::przelicz(const Decimal& nKwota, const std::optional<Decimal>& nKurs, std::string_view cWaluta) {
     return doGroszy(przeliczBezZaokraglenia(nKwota, nKurs, cWaluta));
 }
 
-Decimal Kursy::przeliczCene(const Decimal& nCena, const std::optional<Decimal>& nKurs, KodWaluty cWaluta) {
+Decimal Kursy::przeliczCene(const Decimal& nCena, const std::optional<Decimal>& nKurs, std::string_view cWaluta) {
     return zaokraglijCene(przeliczBezZaokraglenia(nCena, nKurs, cWaluta));
 }
 
 Decimal Kursy::przeliczOdwrotnieBezZaokraglenia(const Decimal& nKwota, const std::optional<Decimal>& nKurs,
-                                                KodWaluty cWaluta) {
+                                                std::string_view cWaluta) {
     return nKurs.value_or(0).isZero() ? nKwota : nKwota * Waluta::przelicznik(cWaluta) / *nKurs;
 }
 
-Decimal Kursy::przeliczOdwrotnie(const Decimal& nKwota, const std::optional<Decimal>& nKurs, KodWaluty cWaluta) {
+Decimal Kursy::przeliczOdwrotnie(const Decimal& nKwota, const std::optional<Decimal>& nKurs, std::string_view cWaluta) {
     return doGroszy(przeliczOdwrotnieBezZaokraglenia(nKwota, nKurs, cWaluta));
 }
 
-Decimal Kursy::przeliczOdwrotnieCene(const Decimal& nCena, const std::optional<Decimal>& nKurs, KodWaluty cWaluta) {
+Decimal Kursy::przeliczOdwrotnieCene(const Decimal& nCena, const std::optional<Decimal>& nKurs,
+                                     std::string_view cWaluta) {
     return zaokraglijCene(przeliczOdwrotnieBezZaokraglenia(nCena, nKurs, cWaluta));
 }
 

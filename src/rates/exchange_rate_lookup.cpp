@@ -45,10 +45,12 @@ void zapisz(const std::string& cWaluta, Date dData, const Notowanie& notowanie) 
 /// One lookup: a currency at a source, day after day under one wait window.
 class SzukanieKursu {
 public:
-    SzukanieKursu(KodWaluty cWaluta, Object& oZrodlo, Kursy::Okno oOkno)
+    SzukanieKursu(const Row& wiersz, KodWaluty cWaluta, Object& oZrodlo, Kursy::Okno oOkno)
         : oZrodlo_(oZrodlo), cWaluta_(cWaluta.value_or("")), oOkno_(std::move(oOkno)) {
-        if (zrodloTo<KursyEBC>())
-            cWaluta_ = Waluta::krajowa(cWaluta) ? Waluta::zloty : Waluta::lubZWiersza(cWaluta);
+        if (zrodloTo<KursyEBC>()) {
+            const std::string cKod = Waluta::lubZWiersza(wiersz, cWaluta);
+            cWaluta_ = Waluta::krajowa(cKod) ? Waluta::zloty : cKod;
+        }
     }
 
     KursZDnia szukaj(DzienKursu dzien, int nGlebokosc) {
@@ -121,12 +123,12 @@ private:
 
 }  // namespace
 
-KursZDnia Kursy::pobierz(KodWaluty cWaluta, std::optional<DzienKursu> dzien, const Okno& oOkno,
+KursZDnia Kursy::pobierz(const Row& wiersz, KodWaluty cWaluta, std::optional<DzienKursu> dzien, const Okno& oOkno,
                          std::optional<int> nGlebokosc, const std::shared_ptr<Object>& oZrodlo) {
     const KeptArea obszar;
     // Held: a source of the host's may have the default one made anew while it is asked.
     const std::shared_ptr<Object> oPytane = oZrodlo ? oZrodlo : classVariables<Zmienne>().oKursy;
-    SzukanieKursu szukanie(cWaluta, *oPytane, oOkno);
+    SzukanieKursu szukanie(wiersz, cWaluta, *oPytane, oOkno);
     return szukanie.szukaj(dzien.value_or(DzienKursu{today()}), nGlebokosc.value_or(nDomyslnaGlebokosc));
 }
 

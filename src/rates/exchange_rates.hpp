@@ -50,8 +50,10 @@ public:
     /// The rate of a day or of the nearest of the seven days before it, downloaded when that is allowed and else
     /// read from `KURS`. Left out: today, a wait window of its own, at most 30 days to try, the national bank.
     /// A source is any instance that answers `pobierz` with a `Notowanie`, or with NIL when its download failed.
-    static KursZDnia pobierz(KodWaluty cWaluta, std::optional<DzienKursu> dzien = {}, const Okno& oOkno = {},
-                             std::optional<int> nGlebokosc = {}, const std::shared_ptr<Object>& oZrodlo = {});
+    /// A code that is left out is none for the national bank, and the row's for the ECB.
+    static KursZDnia pobierz(const Row& wiersz, KodWaluty cWaluta, std::optional<DzienKursu> dzien = {},
+                             const Okno& oOkno = {}, std::optional<int> nGlebokosc = {},
+                             const std::shared_ptr<Object>& oZrodlo = {});
     /// Whether the firm's settings allow downloads.
     static bool AktualizujZInternetu();
     /// Makes the default source anew, and with it its caches.
@@ -60,15 +62,17 @@ public:
     /// From a currency to złoty: exactly, to grosze, and to the decimals of unit prices.
     /// An amount in the national currency stays, whatever the rate.
     static Decimal przeliczBezZaokraglenia(const Decimal& nKwota, const std::optional<Decimal>& nKurs,
-                                           KodWaluty cWaluta);
-    static Decimal przelicz(const Decimal& nKwota, const std::optional<Decimal>& nKurs, KodWaluty cWaluta);
-    static Decimal przeliczCene(const Decimal& nCena, const std::optional<Decimal>& nKurs, KodWaluty cWaluta);
+                                           std::string_view cWaluta);
+    static Decimal przelicz(const Decimal& nKwota, const std::optional<Decimal>& nKurs, std::string_view cWaluta);
+    static Decimal przeliczCene(const Decimal& nCena, const std::optional<Decimal>& nKurs, std::string_view cWaluta);
 
     /// The same from złoty to a currency. Without a rate the amount stays, whatever the currency.
     static Decimal przeliczOdwrotnieBezZaokraglenia(const Decimal& nKwota, const std::optional<Decimal>& nKurs,
-                                                    KodWaluty cWaluta);
-    static Decimal przeliczOdwrotnie(const Decimal& nKwota, const std::optional<Decimal>& nKurs, KodWaluty cWaluta);
-    static Decimal przeliczOdwrotnieCene(const Decimal& nCena, const std::optional<Decimal>& nKurs, KodWaluty cWaluta);
+                                                    std::string_view cWaluta);
+    static Decimal przeliczOdwrotnie(const Decimal& nKwota, const std::optional<Decimal>& nKurs,
+                                     std::string_view cWaluta);
+    static Decimal przeliczOdwrotnieCene(const Decimal& nCena, const std::optional<Decimal>& nKurs,
+                                         std::string_view cWaluta);
 
     /// The note that says which rate a document was converted with, and from which table if there is one.
     static std::string zastosowanoKurs(const Decimal& nKurs, std::string_view cWaluta,

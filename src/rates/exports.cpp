@@ -15,18 +15,37 @@
 #include "rates/vat_totals.hpp"
 
 namespace vostrel {
+namespace {
+
+/// A currency code as the host gives it: one that is left out is the current record's.
+std::string walutaRekordu(KodWaluty cWaluta) {
+    return Waluta::lubZWiersza(currentRow(), cWaluta);
+}
+
+template <class Wynik>
+auto zWalutaRekordu(Wynik (*regula)(std::string_view)) {
+    return [regula](KodWaluty cWaluta) { return regula(walutaRekordu(cWaluta)); };
+}
+
+auto zWalutaRekordu(Decimal (*przelicz)(const Decimal&, const std::optional<Decimal>&, std::string_view)) {
+    return [przelicz](const Decimal& nKwota, const std::optional<Decimal>& nKurs, KodWaluty cWaluta) {
+        return przelicz(nKwota, nKurs, walutaRekordu(cWaluta));
+    };
+}
+
+}  // namespace
 
 VOSTREL_CLASS(WALUTA, "Waluta", c) {
     using namespace Waluta;
     c.variable("oCache", oCache);
     c.variable("oMasterCache", oMasterCache);
-    c.method("obca", obca);
-    c.method("krajowa", krajowa);
-    c.method("faktycznaWaluta", faktycznaWaluta);
-    c.method("przelicznik", przelicznik);
-    c.method("taSama", taSama);
+    c.method("obca", zWalutaRekordu(obca));
+    c.method("krajowa", zWalutaRekordu(krajowa));
+    c.method("faktycznaWaluta", naBiezacymRekordzie(faktycznaWaluta));
+    c.method("przelicznik", zWalutaRekordu(przelicznik));
+    c.method("taSama", naBiezacymRekordzie<bool, KodWaluty, KodWaluty>(taSama));
     c.method("resetCache", resetCache);
-    c.method("musiIstniec", musiIstniec);
+    c.method("musiIstniec", zWalutaRekordu(musiIstniec));
     c.method("wymaganyPrzelicznik", wymaganyPrzelicznik);
     c.method("ustawDomysleKontoWedlugWaluty", ustawDomysleKontoWedlugWaluty);
 }
@@ -34,14 +53,14 @@ VOSTREL_CLASS(WALUTA, "Waluta", c) {
 VOSTREL_CLASS(KURSY, "Kursy", c) {
     c.chained("initClass", Kursy::initClass);
     c.method("pobierzHTMLWatek", &Kursy::pobierzHTMLWatek);
-    c.method("pobierz", Kursy::pobierz);
+    c.method("pobierz", naBiezacymRekordzie(Kursy::pobierz));
     c.method("AktualizujZInternetu", Kursy::AktualizujZInternetu);
-    c.method("przelicz", Kursy::przelicz);
-    c.method("przeliczCene", Kursy::przeliczCene);
-    c.method("przeliczOdwrotnie", Kursy::przeliczOdwrotnie);
-    c.method("przeliczOdwrotnieCene", Kursy::przeliczOdwrotnieCene);
-    c.method("przeliczBezZaokraglenia", Kursy::przeliczBezZaokraglenia);
-    c.method("przeliczOdwrotnieBezZaokraglenia", Kursy::przeliczOdwrotnieBezZaokraglenia);
+    c.method("przelicz", zWalutaRekordu(Kursy::przelicz));
+    c.method("przeliczCene", zWalutaRekordu(Kursy::przeliczCene));
+    c.method("przeliczOdwrotnie", zWalutaRekordu(Kursy::przeliczOdwrotnie));
+    c.method("przeliczOdwrotnieCene", zWalutaRekordu(Kursy::przeliczOdwrotnieCene));
+    c.method("przeliczBezZaokraglenia", zWalutaRekordu(Kursy::przeliczBezZaokraglenia));
+    c.method("przeliczOdwrotnieBezZaokraglenia", zWalutaRekordu(Kursy::przeliczOdwrotnieBezZaokraglenia));
     c.method("zastosowanoKurs", Kursy::zastosowanoKurs);
 }
 
@@ -78,12 +97,12 @@ VOSTREL_CLASS(STAWKIVAT, "StawkiVAT", c) {
     c.method("naPodstawieNettoIBrutto", naPodstawieNettoIBrutto);
     c.method("jakoKombinacjaStawek", jakoKombinacjaStawek);
 
-    c.method("FieldNetto", FieldNetto);
-    c.method("FieldVAT", FieldVAT);
+    c.method("FieldNetto", naBiezacymRekordzie(FieldNetto));
+    c.method("FieldVAT", naBiezacymRekordzie(FieldVAT));
     c.method("FieldNettoNazwa", FieldNettoNazwa);
     c.method("FieldVATNazwa", FieldVATNazwa);
-    c.method("FieldNettoSBD", FieldNettoSBD);
-    c.method("FieldVATSBD", FieldVATSBD);
+    c.method("FieldNettoSBD", naBiezacymRekordzie(FieldNettoSBD));
+    c.method("FieldVATSBD", naBiezacymRekordzie(FieldVATSBD));
     c.method("FieldTotal", naBiezacymRekordzie(FieldTotal));
     c.method("FieldTotalNetto", naBiezacymRekordzie(FieldTotalNetto));
     c.method("FieldTotalBrutto", naBiezacymRekordzie(FieldTotalBrutto));

@@ -37,8 +37,7 @@ std::vector<std::string> kolumnyProcentu(Kolumna kolumna, const Decimal& nProcen
     return aKolumny;
 }
 
-Decimal suma(const std::vector<std::string>& aKolumny) {
-    const Row wiersz = currentRow();
+Decimal suma(const Row& wiersz, const std::vector<std::string>& aKolumny) {
     Decimal nSuma;
     for (const std::string& cKolumna : aKolumny)
         nSuma += wiersz.optionalNumber(cKolumna);
@@ -49,9 +48,8 @@ std::string pierwsza(const std::vector<std::string>& aKolumny) {
     return aKolumny.empty() ? "" : aKolumny.front();
 }
 
-std::optional<Decimal> czytajLubZapisz(Kolumna kolumna, int nKlucz, std::optional<Date> dData,
+std::optional<Decimal> czytajLubZapisz(const Row& wiersz, Kolumna kolumna, int nKlucz, std::optional<Date> dData,
                                        const std::optional<Decimal>& nKwota) {
-    const Row wiersz = currentRow();
     const std::string cKolumna = kolumna(nKlucz);
     if (std::ranges::count(StawkiVAT::Stawki({dData}), nKlucz, &StawkaVAT::nKlucz) == 0 || !wiersz.has(cKolumna))
         return nKwota;
@@ -63,12 +61,12 @@ std::optional<Decimal> czytajLubZapisz(Kolumna kolumna, int nKlucz, std::optiona
 
 }  // namespace
 
-Decimal StawkiVAT::FieldNetto(const Decimal& nProcent, std::optional<Date> dData) {
-    return suma(kolumnyProcentu(kolumnaNetto, nProcent, dData));
+Decimal StawkiVAT::FieldNetto(const Row& wiersz, const Decimal& nProcent, std::optional<Date> dData) {
+    return suma(wiersz, kolumnyProcentu(kolumnaNetto, nProcent, dData));
 }
 
-Decimal StawkiVAT::FieldVAT(const Decimal& nProcent, std::optional<Date> dData) {
-    return suma(kolumnyProcentu(kolumnaVat, nProcent, dData));
+Decimal StawkiVAT::FieldVAT(const Row& wiersz, const Decimal& nProcent, std::optional<Date> dData) {
+    return suma(wiersz, kolumnyProcentu(kolumnaVat, nProcent, dData));
 }
 
 std::string StawkiVAT::FieldNettoNazwa(const Decimal& nProcent, std::optional<Date> dData) {
@@ -79,14 +77,14 @@ std::string StawkiVAT::FieldVATNazwa(const Decimal& nProcent, std::optional<Date
     return pierwsza(kolumnyProcentu(kolumnaVat, nProcent, dData));
 }
 
-std::optional<Decimal> StawkiVAT::FieldNettoSBD(int nKlucz, std::optional<Date> dData,
+std::optional<Decimal> StawkiVAT::FieldNettoSBD(const Row& wiersz, int nKlucz, std::optional<Date> dData,
                                                 const std::optional<Decimal>& nKwota) {
-    return czytajLubZapisz(kolumnaNetto, nKlucz, dData, nKwota);
+    return czytajLubZapisz(wiersz, kolumnaNetto, nKlucz, dData, nKwota);
 }
 
-std::optional<Decimal> StawkiVAT::FieldVATSBD(int nKlucz, std::optional<Date> dData,
+std::optional<Decimal> StawkiVAT::FieldVATSBD(const Row& wiersz, int nKlucz, std::optional<Date> dData,
                                               const std::optional<Decimal>& nKwota) {
-    return czytajLubZapisz(kolumnaVat, nKlucz, dData, nKwota);
+    return czytajLubZapisz(wiersz, kolumnaVat, nKlucz, dData, nKwota);
 }
 
 }  // namespace vostrel

@@ -8,7 +8,7 @@ namespace vostrel::FunkcjeZalacznikowDokumentowMagazynowych {
 
 std::string identyfikator(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura,
                           std::optional<std::string_view> cUID) {
-    const auto [nRok, cSymbol, nMiesiac, nNumer] = dokument.uzupelniony();
+    const auto [nRok, cSymbol, nMiesiac, nNumer] = dokument.uzupelniony(currentRow());
     const std::string cNumer = isBlank(lubPole(cFaktura, "FAKTURA"))
                                    ? FunkcjeMagazynu::pelenNumer(nRok, cSymbol, nMiesiac, nNumer)
                                    : FunkcjeMagazynu::numerDokumentu(dokument, cFaktura);

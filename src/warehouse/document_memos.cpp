@@ -9,7 +9,7 @@ namespace vostrel::FunkcjeMagazynu {
 namespace {
 
 std::string memoPozycji(std::string_view cPole, const Value& xNowy) {
-    return PoleMemo::wedlugID("OBROTYT", cPole).zapiszLubOdczytaj(xNowy);
+    return PoleMemo::wedlugID(currentRow(), "OBROTYT", cPole).zapiszLubOdczytaj(xNowy);
 }
 
 std::string zeZmiennymiFaktury(const std::string& cTekst) {
@@ -22,11 +22,11 @@ std::string zeZmiennymiFaktury(const std::string& cTekst) {
 
 std::string POWOD_K(const Value& xNowy) {
     const auto naglowek = [](const Row& wiersz) { return KluczMagazynowy::zWiersza(wiersz).wiersze("OBROTYD"); };
-    return PoleMemo("OBROTYD", "POWOD_K", naglowek).zapiszLubOdczytaj(xNowy);
+    return PoleMemo(currentRow(), "OBROTYD", "POWOD_K", naglowek).zapiszLubOdczytaj(xNowy);
 }
 
 std::string OPIS(const Value& xNowy, std::optional<std::string_view> cTabela, std::optional<bool> lRozwin) {
-    const PoleMemo opis = PoleMemo::wedlugIDJesliJest(cTabela.value_or("OBROTYT"), "OPIS");
+    const PoleMemo opis = PoleMemo::wedlugIDJesliJest(currentRow(), cTabela.value_or("OBROTYT"), "OPIS");
     return lRozwin.value_or(false) ? opis.zapiszLubOdczytaj(xNowy, zeZmiennymiFaktury) : opis.zapiszLubOdczytaj(xNowy);
 }
 

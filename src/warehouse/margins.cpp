@@ -50,7 +50,7 @@ std::optional<KoloryKomorki> kolorCeny(std::optional<Decimal> nSprzedaz, const s
     if (oUstawieniaFirmy()["NIE_MIN_M"] || !minimalna.value().isNumber() || pusta(nSprzedaz))
         return std::nullopt;
     if (!pusta(nKurs))
-        nSprzedaz = Kursy::przeliczBezZaokraglenia(*nSprzedaz, nKurs, cWaluta);
+        nSprzedaz = Kursy::przeliczBezZaokraglenia(*nSprzedaz, nKurs, Waluta::lubZWiersza(currentRow(), cWaluta));
 
     const Decimal nMarza = marza(nSprzedaz, nZakup).value();
     if (nMarza <= 0)

@@ -69,7 +69,7 @@ bool korekta(std::optional<std::string_view> cSymbol) {
 
 bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument) {
     const KeptArea obszar;
-    const KluczMagazynowy klucz = dokument.uzupelniony();
+    const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
     if (zaliczkowe.zawiera(klucz.cSymbol))
         return false;
 
@@ -84,14 +84,14 @@ bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument) {
 }
 
 bool fakturaUproszczona(const NiepelnyKluczMagazynowy& dokument) {
-    const Query paragon = dokument.uzupelniony().wiersze("OBROTYD");
+    const Query paragon = dokument.uzupelniony(currentRow()).wiersze("OBROTYD");
     return paragon && paragon->logical("LPARA") && paragon->logical("LFISK") && !paragon->empty("NIP") &&
            !paragon->empty("DATA_FAKT") && paragon->number("WARTOSC_F") <= limitFakturyUproszczonej &&
            paragon->number("TYP_FAKT") == KodTransakcji::krajowa;
 }
 
 Decimal funduszPromocji(const NiepelnyKluczMagazynowy& dokument, const std::optional<Decimal>& nStawka) {
-    const KluczMagazynowy faktura = dokument.uzupelniony();
+    const KluczMagazynowy faktura = dokument.uzupelniony(currentRow());
     if (!Symbole::fakturRolnika.zawiera(faktura.cSymbol))
         return 0;
     return ZAOKRAGLIJ(wartoscDokumentuNetto(faktura).number() * nStawka.value_or(stawkaFunduszuPromocji), 0);
@@ -111,7 +111,7 @@ std::string oryginalKopia(std::optional<Decimal>& nKopie) {
 }
 
 bool drukujInformacjeORabacie(const NiepelnyKluczMagazynowy& dokument) {
-    const KluczMagazynowy klucz = dokument.uzupelniony();
+    const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
     if (!oFirma().drukujRabat || !oFirma().drukujRabatNiezerowy.logical())
         return oFirma().drukujRabat;
     return maRabat(klucz) || (korekta(klucz.cSymbol) && korygowanyMaRabat(klucz));
@@ -119,7 +119,7 @@ bool drukujInformacjeORabacie(const NiepelnyKluczMagazynowy& dokument) {
 
 std::vector<std::string> GTU(const NiepelnyKluczMagazynowy& dokument) {
     std::vector<std::string> aKody;
-    for (const Row& pozycja : dokument.uzupelniony().wiersze("OBROTYT")) {
+    for (const Row& pozycja : dokument.uzupelniony(currentRow()).wiersze("OBROTYT")) {
         const int nNumer = numerGTU(pozycja);
         const std::string cKod = "GTU_" + zeroPadded(nNumer, 2);
         if (nNumer != 0 && std::ranges::find(aKody, cKod) == aKody.end())

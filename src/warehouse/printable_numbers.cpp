@@ -46,14 +46,14 @@ std::string pelenNumer(int nRok, std::optional<std::string_view> cSymbol, int nM
 }
 
 std::string numerDokumentu(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura) {
-    const auto [nRok, cSymbol, nMiesiac, nNumer] = dokument.uzupelniony();
+    const auto [nRok, cSymbol, nMiesiac, nNumer] = dokument.uzupelniony(currentRow());
     if (zNumeremFaktury.zawiera(cSymbol))
         return zSymbolem(cSymbol, trim(lubPole(cFaktura, "FAKTURA")));
     return pelenNumer(nRok, cSymbol, nMiesiac, nNumer);
 }
 
 std::string numerDokumentuDoSortowania() {
-    const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza();
+    const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza(currentRow());
     if (zNumeremFaktury.zawiera(cSymbol))
         return numerDokumentu();
     return zSymbolem(cSymbol, STRTRIM(nRok) + '/' + zeroPadded(nMiesiac, cyfryMiesiaca) + '/' +
@@ -83,12 +83,12 @@ std::string numerFakturyKSeF(std::optional<std::string_view> cReferencja) {
 }
 
 std::string numerFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta) {
-    const Query faktura = naglowekKorygowanego(korekta.uzupelniony());
+    const Query faktura = naglowekKorygowanego(korekta.uzupelniony(currentRow()));
     return faktura ? numerFaktury() : "";
 }
 
 Date dataFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta) {
-    const Query faktura = naglowekKorygowanego(korekta.uzupelniony());
+    const Query faktura = naglowekKorygowanego(korekta.uzupelniony(currentRow()));
     return faktura ? faktura->date("DATA_FAKT") : Date();
 }
 

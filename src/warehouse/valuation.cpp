@@ -11,7 +11,7 @@ namespace {
 
 bool doliczaVat(const Wycena& wycena) {
     const std::optional<TypTransakcji>& typ = wycena.stawki.typ;
-    return oFirma().CzyWVAT() || wycena.lZawszeZVat || (typ ? *typ : TypTransakcji::zWiersza()).OSS();
+    return oFirma().CzyWVAT() || wycena.lZawszeZVat || (typ ? *typ : TypTransakcji::zWiersza(currentRow())).OSS();
 }
 
 Decimal bezVat(const Decimal& nBrutto, const Decimal& nMnoznik) {
@@ -27,7 +27,7 @@ Wycena Wycena::zNaglowkiem(Array aKwoty, const Query& naglowek) {
         wycena.lCenyBruttoNaglowka = naglowek->logical("CENA_BRT");
         wycena.stawki.dData = naglowek->date("DATA_DOK");
         wycena.stawki.typ = TypTransakcji::zWiersza(*naglowek);
-        wycena.stawki.cKraj = Kontrahent::kraj();
+        wycena.stawki.cKraj = Kontrahent::kraj(*naglowek);
     }
     return wycena;
 }

@@ -38,6 +38,10 @@ TEST_P(Currencies, ACodeThatIsLeftOutIsTheCurrentRows) {
     const ExpectAreaKept kept;
     EXPECT_EQ(currency("krajowa"), false);
     EXPECT_EQ(rates("przelicz", 1000, 1.1347_dec), 11.35_dec);
+    // The record stands in for the national test only: a code left out equals no code that is given.
+    EXPECT_EQ(currency("faktycznaWaluta"), Value());
+    EXPECT_EQ(currency("taSama", Value(), "HUF"), false);
+    EXPECT_EQ(currency("taSama", Value(), Value()), true);
 }
 
 TEST_P(Currencies, AQuotingUnitIsAtLeastOneAndIsKeptUntilTheReset) {
