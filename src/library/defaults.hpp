@@ -43,6 +43,27 @@ inline bool lubPole(std::optional<bool> lPodany, std::string_view cPole) {
     return lPodany ? *lPodany : currentRow().logical(cPole);
 }
 
+/// The same for a rule that was handed its row: the left-out argument is that row's field.
+inline std::string lubPole(std::optional<std::string_view> cPodany, const Row& wiersz, std::string_view cPole) {
+    return cPodany ? std::string(*cPodany) : wiersz.text(cPole);
+}
+
+inline int lubPole(std::optional<int> nPodany, const Row& wiersz, std::string_view cPole) {
+    return nPodany ? *nPodany : wiersz.integer(cPole);
+}
+
+inline Decimal lubPole(const std::optional<Decimal>& nPodany, const Row& wiersz, std::string_view cPole) {
+    return nPodany ? *nPodany : wiersz.number(cPole);
+}
+
+inline Date lubPole(std::optional<Date> dPodana, const Row& wiersz, std::string_view cPole) {
+    return dPodana ? *dPodana : wiersz.date(cPole);
+}
+
+inline bool lubPole(std::optional<bool> lPodany, const Row& wiersz, std::string_view cPole) {
+    return lPodany ? *lPodany : wiersz.logical(cPole);
+}
+
 inline int lubRokKsiegowy(std::optional<int> nRok) {
     return nRok.value_or(RokKsiegowy());
 }
