@@ -34,6 +34,7 @@
 #include "accounting/vat_classification.hpp"
 #include "accounting/vat_corrections.hpp"
 #include "accounting/year_revenue.hpp"
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 
 namespace vostrel {
@@ -122,41 +123,41 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("oznaczDokumentMagazynowyJakoNiezaksiegowany", oznaczDokumentMagazynowyJakoNiezaksiegowany);
 
     // Dates.
-    c.method("dataZdarzeniaGospodarczego", dataZdarzeniaGospodarczego);
-    c.method("dataUzyskaniaPrzychodu", dataUzyskaniaPrzychodu);
-    c.method("dataSprzedazy", dataSprzedazy);
-    c.method("dataSprzedazyDlaEwidencjiSprzedazyVAT", dataSprzedazyDlaEwidencjiSprzedazyVAT);
-    c.method("dataSprzedazyDlaIndeksowania", dataSprzedazyDlaIndeksowania);
-    c.method("dataOtrzymania", dataOtrzymania);
-    c.method("dataWplywu", dataOtrzymania);
-    c.method("dataOtrzymaniaDlaEwidencjiSprzedazyVAT", dataOtrzymaniaDlaEwidencjiSprzedazyVAT);
-    c.method("dataObowiazkuPodatkowego", dataObowiazkuPodatkowego);
+    c.method("dataZdarzeniaGospodarczego", naBiezacymRekordzie(dataZdarzeniaGospodarczego));
+    c.method("dataUzyskaniaPrzychodu", naBiezacymRekordzie(dataUzyskaniaPrzychodu));
+    c.method("dataSprzedazy", naBiezacymRekordzie(dataSprzedazy));
+    c.method("dataSprzedazyDlaEwidencjiSprzedazyVAT", naBiezacymRekordzie(dataSprzedazyDlaEwidencjiSprzedazyVAT));
+    c.method("dataSprzedazyDlaIndeksowania", naBiezacymRekordzie(dataSprzedazyDlaIndeksowania));
+    c.method("dataOtrzymania", naBiezacymRekordzie(dataOtrzymania));
+    c.method("dataWplywu", naBiezacymRekordzie(dataOtrzymania));
+    c.method("dataOtrzymaniaDlaEwidencjiSprzedazyVAT", naBiezacymRekordzie(dataOtrzymaniaDlaEwidencjiSprzedazyVAT));
+    c.method("dataObowiazkuPodatkowego", naBiezacymRekordzie(dataObowiazkuPodatkowego));
     c.method("terminPodatku", terminPodatku);
 
     // Periods.
-    c.method("dataKsiegowania", dataKsiegowania);
-    c.method("dzienKsiegowania", dzienKsiegowania);
-    c.method("miesiacKsiegowania", miesiacKsiegowania);
-    c.method("rokKsiegowania", rokKsiegowania);
-    c.method("dotyczyOkresuZamknietego", dotyczyOkresuZamknietego);
-    c.method("dotyczyOkresuZawieszonego", dotyczyOkresuZawieszonego);
+    c.method("dataKsiegowania", naBiezacymRekordzie(dataKsiegowania));
+    c.method("dzienKsiegowania", naBiezacymRekordzie(dzienKsiegowania));
+    c.method("miesiacKsiegowania", naBiezacymRekordzie(miesiacKsiegowania));
+    c.method("rokKsiegowania", naBiezacymRekordzie(rokKsiegowania));
+    c.method("dotyczyOkresuZamknietego", naBiezacymRekordzie(dotyczyOkresuZamknietego));
+    c.method("dotyczyOkresuZawieszonego", naBiezacymRekordzie(dotyczyOkresuZawieszonego));
 
     // Cash methods.
-    c.method("MetodaKasowa", MetodaKasowa);
+    c.method("MetodaKasowa", naBiezacymRekordzie(MetodaKasowa));
     c.method("MetodaKasowaNaPodstawieRozrachunkow", MetodaKasowaNaPodstawieRozrachunkow);
-    c.method("MoznaZastosowacKasowyPIT", MoznaZastosowacKasowyPIT);
+    c.method("MoznaZastosowacKasowyPIT", naBiezacymRekordzie(MoznaZastosowacKasowyPIT));
 
     // VAT registers.
-    c.method("uwzgledniajWEwidencjiVATSprzedazy", uwzgledniajWEwidencjiVATSprzedazy);
+    c.method("uwzgledniajWEwidencjiVATSprzedazy", naBiezacymRekordzie(uwzgledniajWEwidencjiVATSprzedazy));
     c.method("krajOpodatkowaniaPozaPolska", krajOpodatkowaniaPozaPolska);
-    c.method("ov", ov);
+    c.method("ov", naBiezacymRekordzie(ov));
     c.method("warunekFP", warunekFP);
-    c.method("korektaVIIDO", korektaVIIDO);
-    c.method("korektaVIIDOrok", korektaVIIDOrok);
-    c.method("korektaVIIDOmiesiac", korektaVIIDOmiesiac);
-    c.method("korektaVIUDO", korektaVIUDO);
-    c.method("korektaVIUDOrok", korektaVIUDOrok);
-    c.method("korektaVIUDOkwartal", korektaVIUDOkwartal);
+    c.method("korektaVIIDO", naBiezacymRekordzie(korektaVIIDO));
+    c.method("korektaVIIDOrok", naBiezacymRekordzie(korektaVIIDOrok));
+    c.method("korektaVIIDOmiesiac", naBiezacymRekordzie(korektaVIIDOmiesiac));
+    c.method("korektaVIUDO", naBiezacymRekordzie(korektaVIUDO));
+    c.method("korektaVIUDOrok", naBiezacymRekordzie(korektaVIUDOrok));
+    c.method("korektaVIUDOkwartal", naBiezacymRekordzie(korektaVIUDOkwartal));
 
     // The book and the flat rate.
     c.method("kolumnaKsiazki", kolumnaKsiazki);

@@ -13,7 +13,7 @@ bool zaksiegowanyPoPowrocieNaPKPiR() {
     const Row wpis = currentRow();
     if (!oFirma().powrotNaPkpir || !wpis.has("MIES_KS") || !wpis.has("DZIEN"))
         return false;
-    const Date dKsiegowania = dataKsiegowania();
+    const Date dKsiegowania = dataKsiegowania(wpis);
     return dKsiegowania.year() == DataPowrotuNaPKPiR().year() && dKsiegowania >= DataPowrotuNaPKPiR();
 }
 
