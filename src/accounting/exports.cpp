@@ -40,13 +40,24 @@
 namespace vostrel {
 namespace {
 
+/// An account that the host leaves out is its current record's.
+int kontoLubWpisu(std::optional<int> nKonto) {
+    return lubPole(nKonto, "KONTO");
+}
+
+template <class Wynik>
+auto naKoncieLubWpisu(Wynik (*regula)(int)) {
+    return [regula](std::optional<int> nKonto) -> Wynik { return regula(kontoLubWpisu(nKonto)); };
+}
+
 /// A kept flag of an account as the host asks for it: one more argument says to forget it, and the answer is then NIL.
-template <class... Klucz>
-auto odczytLubWyczyszczenie(bool (*odczytaj)(Klucz...), void (*wyczysc)(Klucz...)) {
-    return [=](Klucz... klucz, std::optional<bool> lWyczysc) -> std::optional<bool> {
+template <class... Reszta>
+auto odczytLubWyczyszczenie(bool (*odczytaj)(int, Reszta...), void (*wyczysc)(int, Reszta...)) {
+    return [=](std::optional<int> nKonto, Reszta... reszta, std::optional<bool> lWyczysc) -> std::optional<bool> {
+        const int nKontoFlagi = kontoLubWpisu(nKonto);
         if (!lWyczysc.value_or(false))
-            return odczytaj(klucz...);
-        wyczysc(klucz...);
+            return odczytaj(nKontoFlagi, reszta...);
+        wyczysc(nKontoFlagi, reszta...);
         return std::nullopt;
     };
 }
@@ -80,7 +91,7 @@ PoleNumeruEwidencji& initPola(Self<PoleNumeruEwidencji> oPole, const Control::Pa
 
 VOSTREL_FUNCTION(POBIERZSTAWKI, POBIERZSTAWKI);
 VOSTREL_FUNCTION(POBIERZSTRUKTURERYCZALTU, POBIERZSTRUKTURERYCZALTU);
-VOSTREL_FUNCTION(KWOTAPRZYCHODUOPODATKOWAWGSTAWKI, KWOTAPRZYCHODUOPODATKOWAWGSTAWKI);
+VOSTREL_FUNCTION(KWOTAPRZYCHODUOPODATKOWAWGSTAWKI, naBiezacymRekordzie(KWOTAPRZYCHODUOPODATKOWAWGSTAWKI));
 VOSTREL_FUNCTION(STAWKARYCZALTUFORMATUJ, STAWKARYCZALTUFORMATUJ);
 VOSTREL_FUNCTION(STAWKARYCZALTUBAZADOCOMBO, STAWKARYCZALTUBAZADOCOMBO);
 VOSTREL_FUNCTION(STAWKARYCZALTUCOMBODOBAZA, STAWKARYCZALTUCOMBODOBAZA);
@@ -164,37 +175,38 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("kolumnaKsiazkiDoBd", kolumnaKsiazkiDoBd);
     c.method("kolumnaKsiazkiBd2Pole", kolumnaKsiazkiBd2Pole);
     c.method("kolumnaKsiazkiPole2Bd", kolumnaKsiazkiPole2Bd);
-    c.method("ryczalt", ryczalt);
-    c.method("ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego", ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego);
+    c.method("ryczalt", naBiezacymRekordzie(ryczalt));
+    c.method("ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego",
+             naBiezacymRekordzie(ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego));
     c.method("DataPowrotuNaPKPiR", DataPowrotuNaPKPiR);
-    c.method("wartoscKsiegowaCalkowita", wartoscKsiegowaCalkowita);
-    c.method("wartoscKsiegowa", wartoscKsiegowa);
-    c.method("WartoscKsiegowaKgw", WartoscKsiegowaKgw);
+    c.method("wartoscKsiegowaCalkowita", naBiezacymRekordzie(wartoscKsiegowaCalkowita));
+    c.method("wartoscKsiegowa", naBiezacymRekordzie(wartoscKsiegowa));
+    c.method("WartoscKsiegowaKgw", naBiezacymRekordzie(WartoscKsiegowaKgw));
     c.method("przychodRoku", przychodRoku);
 
     // Bad debts.
-    c.method("ulgaNaZleDlugi", ulgaNaZleDlugi);
+    c.method("ulgaNaZleDlugi", naBiezacymRekordzie(ulgaNaZleDlugi));
     c.method("wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe",
-             wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe));
     c.method("wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe",
-             wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe);
-    c.method("ulgaNaZleDlugiWRyczalcie", ulgaNaZleDlugiWRyczalcie);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe));
+    c.method("ulgaNaZleDlugiWRyczalcie", naBiezacymRekordzie(ulgaNaZleDlugiWRyczalcie));
     c.method("wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod",
-             wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod));
     c.method("wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod",
-             wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod));
 
     // Kinds of document.
-    c.method("dokumentSprzedazowy", dokumentSprzedazowy);
-    c.method("dokumentZakupowy", dokumentZakupowy);
-    c.method("ikona", ikona);
+    c.method("dokumentSprzedazowy", naBiezacymRekordzie(dokumentSprzedazowy));
+    c.method("dokumentZakupowy", naBiezacymRekordzie(dokumentZakupowy));
+    c.method("ikona", naBiezacymRekordzie(ikona));
 }
 
 VOSTREL_CLASS(KONTOKSIEGOWE, "KontoKsiegowe", c) {
     using namespace KontoKsiegowe;
-    c.method("struktura", struktura);
-    c.method("nazwa", nazwa);
-    c.method("odpowiada", odpowiada);
+    c.method("struktura", naKoncieLubWpisu(struktura));
+    c.method("nazwa", naKoncieLubWpisu(nazwa));
+    c.method("odpowiada", naBiezacymRekordzie(odpowiada));
     c.method("najemPrywatny", odczytLubWyczyszczenie(najemPrywatny, wyczyscNajemPrywatny));
     c.method("najem", odczytLubWyczyszczenie(najem, wyczyscNajem));
     c.method("czyWystepujeNajem", czyWystepujeNajem);
@@ -216,9 +228,9 @@ VOSTREL_CLASS(POLE, "Pole", c) {
     using namespace Pole;
     c.method("TYP_FAKT", TYP_FAKT);
     c.method("REJESTR", REJESTR);
-    c.method("KURSV", KURSV);
-    c.method("TABELAV", TABELAV);
-    c.method("TABELA_DV", TABELA_DV);
+    c.method("KURSV", naBiezacymRekordzie(KURSV));
+    c.method("TABELAV", naBiezacymRekordzie(TABELAV));
+    c.method("TABELA_DV", naBiezacymRekordzie(TABELA_DV));
 }
 
 VOSTREL_CLASS(WYSZUKAJDOKUMENT, "WyszukajDokument", c) {
