@@ -87,6 +87,13 @@ PoleNumeruEwidencji& initPola(Self<PoleNumeruEwidencji> oPole, const Control::Pa
     return oPole.object;
 }
 
+/// The examined entry is the host's current record.
+Value uzupelnijZBiezacegoRekordu(Self<SprawdzDuplikat> oSprawdz, std::optional<int> nRokWpisu,
+                                 std::optional<std::string_view> cTabelaWpisu, std::optional<int> nRekordWpisu) {
+    oSprawdz->uzpelnijZDB(currentRow(), nRokWpisu, cTabelaWpisu, nRekordWpisu);
+    return oSprawdz->shared_from_this();
+}
+
 }  // namespace
 
 VOSTREL_FUNCTION(POBIERZSTAWKI, POBIERZSTAWKI);
@@ -105,26 +112,26 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("KluczDokumentu", KluczDokumentu);
     c.method("KluczDowoduWewnetrznego", KluczDowoduWewnetrznego);
     c.method("KluczNotyKsiegowej", KluczNotyKsiegowej);
-    c.method("pelenNumerDowoduWewnetrznego", pelenNumerDowoduWewnetrznego);
-    c.method("pelenNumerNotyKsiegowej", pelenNumerNotyKsiegowej);
+    c.method("pelenNumerDowoduWewnetrznego", naBiezacymRekordzie(pelenNumerDowoduWewnetrznego));
+    c.method("pelenNumerNotyKsiegowej", naBiezacymRekordzie(pelenNumerNotyKsiegowej));
     c.method("dataOstatniejModyfikacji", dataOstatniejModyfikacji);
     c.method("zmianaWDokumentachKsiegowych", zmianaWDokumentachKsiegowych);
 
     // Identifiers.
     c.method("newUID", newUID);
-    c.method("uzupelnijUIDJesliBrakuje", uzupelnijUIDJesliBrakuje);
+    c.method("uzupelnijUIDJesliBrakuje", naBiezacymRekordzie(uzupelnijUIDJesliBrakuje));
     c.method("istniejeUID", istniejeUID);
     c.method("istniejeKsef", istniejeKsef);
 
     // Memos.
-    c.method("UWAGI", UWAGI);
-    c.method("NOTATKI", NOTATKI);
-    c.method("OPIS_KDBR", OPIS_KDBR);
+    c.method("UWAGI", naBiezacymRekordzie(UWAGI));
+    c.method("NOTATKI", naBiezacymRekordzie(NOTATKI));
+    c.method("OPIS_KDBR", naBiezacymRekordzie(OPIS_KDBR));
 
     // Whole entries.
     c.method("edytujDokumentKsiegowyWgUID", edytujDokumentKsiegowyWgUID);
-    c.method("copyRecord", copyRecord);
-    c.method("moveRecord", moveRecord);
+    c.method("copyRecord", naBiezacymRekordzie(copyRecord));
+    c.method("moveRecord", naBiezacymRekordzie(moveRecord));
     c.method("migracjaWpisu", [] {});  // the host still sends it; an entry here has no older form to migrate
 
     // Deleting.
@@ -299,7 +306,7 @@ VOSTREL_CLASS(SPRAWDZDUPLIKAT, "SprawdzDuplikat", c) {
     c.variable("aPowtorzony", &SprawdzDuplikat::aPowtorzony);
     c.variable("aDuplikaty", &SprawdzDuplikat::aDuplikaty);
     c.chained("init", &SprawdzDuplikat::init);
-    c.chained("uzpelnijZDB", &SprawdzDuplikat::uzpelnijZDB);
+    c.instanceMethod("uzpelnijZDB", uzupelnijZBiezacegoRekordu);
     c.method("sprawdz", &SprawdzDuplikat::sprawdz);
     c.method("identyfikatorDuplikatu", SprawdzDuplikat::identyfikatorDuplikatu);
 }
