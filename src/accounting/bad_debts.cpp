@@ -8,14 +8,14 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-Decimal zmianaPodstawy() {
-    if (!ulgaNaZleDlugi())
+Decimal zmianaPodstawy(const Row& wpis) {
+    if (!ulgaNaZleDlugi(wpis))
         return 0;
-    return KodKolumny::czyPrzychodu(currentRow().integer("KSIEGA")) ? wartoscKsiegowa() : -wartoscKsiegowa();
+    return KodKolumny::czyPrzychodu(wpis.integer("KSIEGA")) ? wartoscKsiegowa(wpis) : -wartoscKsiegowa(wpis);
 }
 
-Decimal zmianaPrzychodu() {
-    return ulgaNaZleDlugiWRyczalcie() ? wartoscKsiegowa() : 0;
+Decimal zmianaPrzychodu(const Row& wpis) {
+    return ulgaNaZleDlugiWRyczalcie(wpis) ? wartoscKsiegowa(wpis) : 0;
 }
 
 Decimal jesliDodatnia(const Decimal& nKwota) {
@@ -24,31 +24,29 @@ Decimal jesliDodatnia(const Decimal& nKwota) {
 
 }  // namespace
 
-bool ulgaNaZleDlugi() {
-    const Row wpis = currentRow();
+bool ulgaNaZleDlugi(const Row& wpis) {
     return oFirma().pkpir && !wpis.empty("KSIEGA") &&
            (wpis.logical("ZLY_DLUG") || TypTransakcji::zWiersza(wpis).zlyDlug());
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe() {
-    return jesliDodatnia(-zmianaPodstawy());
+Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe(const Row& wpis) {
+    return jesliDodatnia(-zmianaPodstawy(wpis));
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe() {
-    return jesliDodatnia(zmianaPodstawy());
+Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe(const Row& wpis) {
+    return jesliDodatnia(zmianaPodstawy(wpis));
 }
 
-bool ulgaNaZleDlugiWRyczalcie() {
-    const Row wpis = currentRow();
+bool ulgaNaZleDlugiWRyczalcie(const Row& wpis) {
     return oFirma().ryczalt && !wpis.empty("KSIEGA") && wpis.logical("ZLY_DLUG");
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod() {
-    return jesliDodatnia(-zmianaPrzychodu());
+Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod(const Row& wpis) {
+    return jesliDodatnia(-zmianaPrzychodu(wpis));
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod() {
-    return jesliDodatnia(zmianaPrzychodu());
+Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod(const Row& wpis) {
+    return jesliDodatnia(zmianaPrzychodu(wpis));
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

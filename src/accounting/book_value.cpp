@@ -57,7 +57,7 @@ constexpr Kwoty drugieKwotyRyczaltu{aRyczaltu, "_WSP"};
 
 /// The VAT amounts of such an entry were converted at another rate than the book's, and so cannot give its value.
 bool maDwaKursy(const Row& wpis) {
-    return wpis.has("KURSV") && wpis.number("KURS") != Pole::KURSV();
+    return wpis.has("KURSV") && wpis.number("KURS") != Pole::KURSV(wpis);
 }
 
 bool jestWInnejKolumnie(const Row& wpis, int nKolumna) {
@@ -104,40 +104,42 @@ Decimal wartoscWRyczalcie(const Row& wpis, int nKodStawki, const Pominiete& pomi
     return jestWInnejKolumnie(wpis, nKodStawki) ? nZero : wartoscZKwotVAT(wpis, pominiete);
 }
 
-Decimal przychodRodzaju(std::string_view cLitera) {
-    return KontoKsiegowe::przychodyOKtorychMowaWArt24Ust1Pkt1Lit({}, cLitera) ? wartoscKsiegowa(sprzedaz) : nZero;
+Decimal przychodRodzaju(const Row& wpis, std::string_view cLitera) {
+    return KontoKsiegowe::przychodyOKtorychMowaWArt24Ust1Pkt1Lit(wpis.integer("KONTO"), cLitera)
+               ? wartoscKsiegowa(wpis, sprzedaz)
+               : nZero;
 }
 
 }  // namespace
 
-Decimal wartoscKsiegowaCalkowita(std::optional<int> nKolumna, const Pominiete& pominiete,
+Decimal wartoscKsiegowaCalkowita(const Row& wpis, std::optional<int> nKolumna, const Pominiete& pominiete,
                                  std::optional<bool> lBezKolumny16) {
-    const Row wpis = currentRow();
-    return ryczalt() ? wartoscWRyczalcie(wpis, nKolumna.value_or(0), pominiete)
-                     : wartoscWKsiedze(wpis, nKolumna.value_or(0), pominiete, lBezKolumny16.value_or(true));
+    return ryczalt(wpis) ? wartoscWRyczalcie(wpis, nKolumna.value_or(0), pominiete)
+                         : wartoscWKsiedze(wpis, nKolumna.value_or(0), pominiete, lBezKolumny16.value_or(true));
 }
 
-Decimal wartoscKsiegowa(std::optional<int> nKolumna, const Pominiete& pominiete, std::optional<bool> lBezKolumny16) {
-    const Row wpis = currentRow();
-    const Decimal nWartosc = wartoscKsiegowaCalkowita(nKolumna, pominiete, lBezKolumny16);
+Decimal wartoscKsiegowa(const Row& wpis, std::optional<int> nKolumna, const Pominiete& pominiete,
+                        std::optional<bool> lBezKolumny16) {
+    const Decimal nWartosc = wartoscKsiegowaCalkowita(wpis, nKolumna, pominiete, lBezKolumny16);
     const Decimal nProcent = wpis.optionalNumber("BEZKUP_P");
     if (nProcent.isZero())
         return nWartosc;
     const bool lPrzychodWKsiedze =
-        !ryczalt() && (czyPrzychodu(nKolumna.value_or(0)) || czyPrzychodu(wpis.integer("KSIEGA")));
+        !ryczalt(wpis) && (czyPrzychodu(nKolumna.value_or(0)) || czyPrzychodu(wpis.integer("KSIEGA")));
     return lPrzychodWKsiedze ? nWartosc : doGroszy(nWartosc * (100 - nProcent) / 100);
 }
 
-Decimal WartoscKsiegowaKgw(std::optional<int> nKolumna, std::optional<std::string_view> cLitera) {
+Decimal WartoscKsiegowaKgw(const Row& wpis, std::optional<int> nKolumna, std::optional<std::string_view> cLitera) {
     const std::string_view cRodzaj = cLitera.value_or("");
     if (nKolumna == sprzedaz && cRodzaj == "a-d")
-        return przychodRodzaju("a") + przychodRodzaju("b") + przychodRodzaju("c") + przychodRodzaju("d");
+        return przychodRodzaju(wpis, "a") + przychodRodzaju(wpis, "b") + przychodRodzaju(wpis, "c") +
+               przychodRodzaju(wpis, "d");
     if (nKolumna == sprzedaz && !isBlank(cRodzaj))
-        return przychodRodzaju(cRodzaj);
+        return przychodRodzaju(wpis, cRodzaj);
     if (nKolumna == zakupTowarow)
-        return wartoscKsiegowa(zakupTowarow) + wartoscKsiegowa(kosztyUboczne) + wartoscKsiegowa(wynagrodzenia) +
-               wartoscKsiegowa(pozostaleWydatki);
-    return wartoscKsiegowa(nKolumna, {}, nKolumna != wolna);
+        return wartoscKsiegowa(wpis, zakupTowarow) + wartoscKsiegowa(wpis, kosztyUboczne) +
+               wartoscKsiegowa(wpis, wynagrodzenia) + wartoscKsiegowa(wpis, pozostaleWydatki);
+    return wartoscKsiegowa(wpis, nKolumna, {}, nKolumna != wolna);
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

@@ -5,17 +5,15 @@
 #include "accounting/book_columns.hpp"
 #include "platform/application/firm.hpp"
 #include "platform/morwal/data_folders.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
 constexpr std::array aPolaRoku{"ROK_KS", "ROK"};
 
-int rokWpisu(const ZrodloRoku& oEnumerator) {
+int rokWpisu(const Row& wpis, const ZrodloRoku& oEnumerator) {
     if (oEnumerator)
         return oEnumerator->send("Rok").integer();
-    const Row wpis = currentRow();
     for (const char* cPole : aPolaRoku)
         if (wpis.has(cPole))
             return wpis.integer(cPole);
@@ -29,39 +27,35 @@ int rokDaty(const Row& wpis, const ZrodloRoku& oEnumerator) {
     return oEnumerator ? oEnumerator->send("Rok").integer() : RokKsiegowy();
 }
 
-bool OkresKsiegowaniaPKPiRZDatyDokumentu(const ZrodloRoku& oEnumerator) {
-    const Row wpis = currentRow();
+bool OkresKsiegowaniaPKPiRZDatyDokumentu(const Row& wpis, const ZrodloRoku& oEnumerator) {
     if (!wpis.empty("DATA_ZDAR") || wpis.integer("KSIEGA") <= KodKolumny::razemPrzychod)
         return false;
-    return rokWpisu(oEnumerator) < RokKsiegowy() ? oFirma().KPiRwedlugDatyDokumentuWczesniej
-                                                 : oFirma().KPiRwedlugDatyDokumentu;
-}
-
-Date dataDokumentu() {
-    return currentRow().date("DATA");
+    return rokWpisu(wpis, oEnumerator) < RokKsiegowy() ? oFirma().KPiRwedlugDatyDokumentuWczesniej
+                                                       : oFirma().KPiRwedlugDatyDokumentu;
 }
 
 }  // namespace
 
-Date dataZPolKsiegowania(const ZrodloRoku& oEnumerator) {
-    const Row wpis = currentRow();
+Date dataZPolKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
     return {rokDaty(wpis, oEnumerator), wpis.integer("MIES_KS"), wpis.integer("DZIEN")};
 }
 
-Date dataKsiegowania(const ZrodloRoku& oEnumerator) {
-    return OkresKsiegowaniaPKPiRZDatyDokumentu(oEnumerator) ? dataDokumentu() : dataZPolKsiegowania(oEnumerator);
+Date dataKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+    return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA")
+                                                                  : dataZPolKsiegowania(wpis, oEnumerator);
 }
 
-int dzienKsiegowania(const ZrodloRoku& oEnumerator) {
-    return OkresKsiegowaniaPKPiRZDatyDokumentu(oEnumerator) ? dataDokumentu().day() : currentRow().integer("DZIEN");
+int dzienKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+    return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA").day() : wpis.integer("DZIEN");
 }
 
-int miesiacKsiegowania(const ZrodloRoku& oEnumerator) {
-    return OkresKsiegowaniaPKPiRZDatyDokumentu(oEnumerator) ? dataDokumentu().month() : currentRow().integer("MIES_KS");
+int miesiacKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+    return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA").month() : wpis.integer("MIES_KS");
 }
 
-int rokKsiegowania(const ZrodloRoku& oEnumerator) {
-    return OkresKsiegowaniaPKPiRZDatyDokumentu(oEnumerator) ? dataDokumentu().year() : rokWpisu(oEnumerator);
+int rokKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+    return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA").year()
+                                                                  : rokWpisu(wpis, oEnumerator);
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

@@ -23,8 +23,10 @@ struct OkresVAT {
     const char* cEtykieta;
 };
 
-/// The month's first day; empty when the entry has no such period.
-Date miesiacVAT(const char* cRodzaj) {
+/// The month's first day; empty when the entry has no such period. The host's register reads the entry as its
+/// current record.
+Date miesiacVAT(const Row& wpis, const char* cRodzaj) {
+    const SelectedRow naWpisie(wpis);
     const auto zapytaj = [&](std::string_view cKomunikat) {
         const Value xLiczba = classObject("EwidencjaVat").send(cKomunikat, Value(), cRodzaj);
         return xLiczba.empty() ? 0 : xLiczba.integer();
@@ -33,17 +35,18 @@ Date miesiacVAT(const char* cRodzaj) {
     return PIERWSZYDZIENMIESIACA(nRok, zapytaj("miesiacVat"));
 }
 
-bool dotyczyOkresu(const std::function<bool(Date)>& obejmuje, std::initializer_list<OkresVAT> aOkresyVAT) {
+bool dotyczyOkresu(const Row& wpis, const std::function<bool(Date)>& obejmuje,
+                   std::initializer_list<OkresVAT> aOkresyVAT) {
     const auto rozstrzyga = [&](const char* cEtykieta, Date dData) {
         const bool lObejmuje = obejmuje(dData);
         if (lObejmuje)
             Diagnostyka::trace(cEtykieta + dData.toString());
         return lObejmuje;
     };
-    if (rozstrzyga("Data księgowania ", dataKsiegowania()))
+    if (rozstrzyga("Data księgowania ", dataKsiegowania(wpis)))
         return true;
-    return !currentRow().empty("REJESTR") && std::ranges::any_of(aOkresyVAT, [&](const OkresVAT& okres) {
-        const Date dMiesiac = miesiacVAT(okres.cRodzaj);
+    return !wpis.empty("REJESTR") && std::ranges::any_of(aOkresyVAT, [&](const OkresVAT& okres) {
+        const Date dMiesiac = miesiacVAT(wpis, okres.cRodzaj);
         return !dMiesiac.empty() && rozstrzyga(okres.cEtykieta, dMiesiac);
     });
 }
@@ -54,15 +57,15 @@ bool czyZawieszona(Date dData) {
 
 }  // namespace
 
-bool dotyczyOkresuZamknietego() {
+bool dotyczyOkresuZamknietego(const Row& wpis) {
     const Date dZamkniecia = oUstawieniaFirmy()["ZAMK_DATA"].date();
     const auto czyZamknieta = [&](Date dData) { return dData <= dZamkniecia; };
-    return !dZamkniecia.empty() && dotyczyOkresu(czyZamknieta, {{"Z", cNaliczony}, {"S", cNalezny}});
+    return !dZamkniecia.empty() && dotyczyOkresu(wpis, czyZamknieta, {{"Z", cNaliczony}, {"S", cNalezny}});
 }
 
-bool dotyczyOkresuZawieszonego() {
+bool dotyczyOkresuZawieszonego(const Row& wpis) {
     // "Z" and "S" swap labels against the closed-period test's on purpose: the traces read as they always have.
-    return oFirma().zawieszona() && dotyczyOkresu(czyZawieszona, {{"Z", cNalezny}, {"S", cNaliczony}});
+    return oFirma().zawieszona() && dotyczyOkresu(wpis, czyZawieszona, {{"Z", cNalezny}, {"S", cNaliczony}});
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

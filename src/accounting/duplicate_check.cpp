@@ -61,9 +61,8 @@ Array SprawdzDuplikat::identyfikatorDuplikatu(const Value& nRok, const Value& cT
     return {nRok, cTabela, nRekord, cUID};
 }
 
-void SprawdzDuplikat::uzpelnijZDB(std::optional<int> nRokWpisu, std::optional<std::string_view> cTabelaWpisu,
-                                  std::optional<int> nRekordWpisu) {
-    const Row wpis = currentRow();
+void SprawdzDuplikat::uzpelnijZDB(const Row& wpis, std::optional<int> nRokWpisu,
+                                  std::optional<std::string_view> cTabelaWpisu, std::optional<int> nRekordWpisu) {
     nRok = lubRokKsiegowy(nRokWpisu);
     cTabela = cTabelaWpisu.value_or("DZIENNIK");
     nRekord = nRekordWpisu.value_or(wpis.recordNumber());

@@ -19,9 +19,9 @@ public:
                                         const Value& cUID);
 
     void init() { *this = {}; }
-    /// Takes the current record as the examined entry. The arguments say where it lives: left out, in the
-    /// current year's `DZIENNIK` under its own record number.
-    void uzpelnijZDB(std::optional<int> nRokWpisu, std::optional<std::string_view> cTabelaWpisu,
+    /// Takes an entry as the examined one. The arguments say where it lives: left out, in the current year's
+    /// `DZIENNIK` under its own record number.
+    void uzpelnijZDB(const Row& wpis, std::optional<int> nRokWpisu, std::optional<std::string_view> cTabelaWpisu,
                      std::optional<int> nRekordWpisu);
     /// Searches the posted and the entered entries of the year and the year before. Answers `aPowtorzony`.
     Array sprawdz();

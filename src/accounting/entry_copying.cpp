@@ -10,11 +10,10 @@ namespace {
 
 constexpr std::array aPolaMemo{"NOTATKI", "OPIS_KDBR"};
 
-std::vector<FieldValue> wypelnioneMemo(std::string_view cZrodlo) {
+std::vector<FieldValue> wypelnioneMemo(const Row& wpis, std::string_view cZrodlo) {
     std::vector<FieldValue> aMemo;
     for (const char* cPole : aPolaMemo) {
-        const std::optional<std::string> cTekst =
-            PoleMemo::wedlugIDJesliJest(currentRow(), cZrodlo, cPole).odczytajBezOslony();
+        const std::optional<std::string> cTekst = PoleMemo::wedlugIDJesliJest(wpis, cZrodlo, cPole).odczytajBezOslony();
         if (cTekst && !isBlank(*cTekst))
             aMemo.push_back({cPole, *cTekst});
     }
@@ -23,9 +22,8 @@ std::vector<FieldValue> wypelnioneMemo(std::string_view cZrodlo) {
 
 }  // namespace
 
-void copyRecord(std::string_view cZrodlo, std::string_view cCel, std::optional<bool> lZamknij) {
-    const Row wpis = currentRow();
-    const std::vector<FieldValue> aMemo = wypelnioneMemo(asTableName(cZrodlo));
+void copyRecord(const Row& wpis, std::string_view cZrodlo, std::string_view cCel, std::optional<bool> lZamknij) {
+    const std::vector<FieldValue> aMemo = wypelnioneMemo(wpis, asTableName(cZrodlo));
     OpenTable cel = OTWORZZBIOR(cCel);
     Lock blokada = COPYRECORD(wpis, *cel, {aPolaMemo.begin(), aPolaMemo.end()}, aMemo);
     if (!lZamknij.value_or(true)) {
@@ -34,12 +32,11 @@ void copyRecord(std::string_view cZrodlo, std::string_view cCel, std::optional<b
     }
 }
 
-void moveRecord(std::string_view cZrodlo, std::string_view cCel) {
-    const Row wpis = currentRow();
+void moveRecord(const Row& wpis, std::string_view cZrodlo, std::string_view cCel) {
     const Lock blokada = zablokujIstniejacy(wpis);
     if (!blokada)
         throw RuntimeError("the entry has already been moved or deleted");
-    copyRecord(cZrodlo, cCel);
+    copyRecord(wpis, cZrodlo, cCel);
     USUNREKORD(wpis);
 }
 

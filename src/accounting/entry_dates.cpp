@@ -6,62 +6,63 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-std::optional<Date> wypelniona(std::string_view cPole) {
-    const Date dData = currentRow().date(cPole);
+std::optional<Date> wypelniona(const Row& wpis, std::string_view cPole) {
+    const Date dData = wpis.date(cPole);
     return dData.empty() ? std::nullopt : std::optional(dData);
 }
 
-std::optional<Date> dataSprzedazyWybranaPrzezFirme(std::optional<bool> lZawsze) {
+std::optional<Date> dataSprzedazyWybranaPrzezFirme(const Row& wpis, std::optional<bool> lZawsze) {
     constexpr int nZdarzenia = 1;
-    if (!lZawsze.value_or(false) && !uwzgledniajWEwidencjiVATSprzedazy())
+    if (!lZawsze.value_or(false) && !uwzgledniajWEwidencjiVATSprzedazy(wpis))
         return std::nullopt;
-    return oFirma().dataSprzedazy == nZdarzenia ? dataZdarzeniaGospodarczego() : dataSprzedazy();
+    return oFirma().dataSprzedazy == nZdarzenia ? dataZdarzeniaGospodarczego(wpis) : dataSprzedazy(wpis);
 }
 
 }  // namespace
 
-Date dataZdarzeniaGospodarczego(const ZrodloRoku& oEnumerator) {
-    const std::optional<Date> dZdarzenia = wypelniona("DATA_ZDAR");
-    return dZdarzenia ? *dZdarzenia : dataZPolKsiegowania(oEnumerator);
+Date dataZdarzeniaGospodarczego(const Row& wpis, const ZrodloRoku& oEnumerator) {
+    const std::optional<Date> dZdarzenia = wypelniona(wpis, "DATA_ZDAR");
+    return dZdarzenia ? *dZdarzenia : dataZPolKsiegowania(wpis, oEnumerator);
 }
 
-Date dataUzyskaniaPrzychodu(const ZrodloRoku& oEnumerator) {
+Date dataUzyskaniaPrzychodu(const Row& wpis, const ZrodloRoku& oEnumerator) {
     constexpr int nZdarzenia = 0;
     constexpr int nKsiegowania = 2;
     switch (oFirma().dataUzyskaniaPrzychodu) {
-        case nZdarzenia: return dataZdarzeniaGospodarczego(oEnumerator);
-        case nKsiegowania: return dataKsiegowania(oEnumerator);
-        default: return currentRow().date("DATA");
+        case nZdarzenia: return dataZdarzeniaGospodarczego(wpis, oEnumerator);
+        case nKsiegowania: return dataKsiegowania(wpis, oEnumerator);
+        default: return wpis.date("DATA");
     }
 }
 
-Date dataSprzedazy() {
+Date dataSprzedazy(const Row& wpis) {
     for (const char* cPole : {"DATA_SPRZ", "DATA_DOST"})
-        if (const std::optional<Date> dData = wypelniona(cPole))
+        if (const std::optional<Date> dData = wypelniona(wpis, cPole))
             return *dData;
-    return dataOtrzymania();
+    return dataOtrzymania(wpis);
 }
 
-std::optional<Date> dataSprzedazyDlaEwidencjiSprzedazyVAT(std::optional<bool> lZawsze) {
-    const std::optional<Date> dSprzedazy = wypelniona("DATA_SPRZ");
-    return dSprzedazy ? dSprzedazy : dataSprzedazyWybranaPrzezFirme(lZawsze);
+std::optional<Date> dataSprzedazyDlaEwidencjiSprzedazyVAT(const Row& wpis, std::optional<bool> lZawsze) {
+    const std::optional<Date> dSprzedazy = wypelniona(wpis, "DATA_SPRZ");
+    return dSprzedazy ? dSprzedazy : dataSprzedazyWybranaPrzezFirme(wpis, lZawsze);
 }
 
-std::string dataSprzedazyDlaIndeksowania(std::optional<bool> lZawsze) {
-    const std::optional<Date> dSprzedazy = dataSprzedazyWybranaPrzezFirme(lZawsze);
+std::string dataSprzedazyDlaIndeksowania(const Row& wpis, std::optional<bool> lZawsze) {
+    const std::optional<Date> dSprzedazy = dataSprzedazyWybranaPrzezFirme(wpis, lZawsze);
     return dSprzedazy ? dSprzedazy->toDigits() : "99999999";
 }
 
-Date dataOtrzymania() {
-    return currentRow().date("DATA_OTRZ");
+Date dataOtrzymania(const Row& wpis) {
+    return wpis.date("DATA_OTRZ");
 }
 
-std::optional<Date> dataOtrzymaniaDlaEwidencjiSprzedazyVAT() {
-    return wypelniona("DATA_OTRZ");
+std::optional<Date> dataOtrzymaniaDlaEwidencjiSprzedazyVAT(const Row& wpis) {
+    return wypelniona(wpis, "DATA_OTRZ");
 }
 
-Date dataObowiazkuPodatkowego() {
-    return uwzgledniajWEwidencjiVATSprzedazy() ? wypelniona("DATA_DOST").value_or(dataOtrzymania()) : dataOtrzymania();
+Date dataObowiazkuPodatkowego(const Row& wpis) {
+    return uwzgledniajWEwidencjiVATSprzedazy(wpis) ? wypelniona(wpis, "DATA_DOST").value_or(dataOtrzymania(wpis))
+                                                   : dataOtrzymania(wpis);
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

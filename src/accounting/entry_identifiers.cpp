@@ -46,8 +46,7 @@ std::string newUID() {
     return cUID;
 }
 
-void uzupelnijUIDJesliBrakuje() {
-    const Row wpis = currentRow();
+void uzupelnijUIDJesliBrakuje(const Row& wpis) {
     if (!wpis.empty("UID"))
         return;
     // Only under the lock does it show that another workstation was first.

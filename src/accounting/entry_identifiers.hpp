@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/row.hpp"
+
 namespace vostrel::FunkcjeKsiegowe {
 
 /// Ten random digits and letters. It is looked up nowhere.
 std::string newUID();
 
-/// Gives the current entry an identifier, unless it has one or cannot be locked.
-void uzupelnijUIDJesliBrakuje();
+/// Gives an entry an identifier, unless it has one or cannot be locked.
+void uzupelnijUIDJesliBrakuje(const Row& wpis);
 
 /// Whether an identifier, or an e-invoice's reference, is used by an entry or a warehouse document from the year
 /// before the accounting one on, or by a document imported in the accounting year.

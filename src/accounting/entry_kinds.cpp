@@ -8,21 +8,20 @@
 
 namespace vostrel::FunkcjeKsiegowe {
 
-bool dokumentSprzedazowy() {
-    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(currentRow()).czySprzedazy())
+bool dokumentSprzedazowy(const Row& wpis) {
+    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(wpis).czySprzedazy())
         return true;
-    const int nKod = currentRow().integer("KSIEGA");
-    return ryczalt() ? nKod != 0 : czyKolumnaSprzedazy(nKod);
+    const int nKod = wpis.integer("KSIEGA");
+    return ryczalt(wpis) ? nKod != 0 : czyKolumnaSprzedazy(nKod);
 }
 
-bool dokumentZakupowy() {
-    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(currentRow()).czyTypowyZakupow())
+bool dokumentZakupowy(const Row& wpis) {
+    if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(wpis).czyTypowyZakupow())
         return true;
-    return !ryczalt() && czyKolumnaZakupow(currentRow().integer("KSIEGA"));
+    return !ryczalt(wpis) && czyKolumnaZakupow(wpis.integer("KSIEGA"));
 }
 
-Value ikona() {
-    const Row wpis = currentRow();
+Value ikona(const Row& wpis) {
     if (!wpis.empty("KSEF_REF") && wpis.empty("KSEF_TYP"))
         return IkonaKSeF();
     if (wpis.trimmed("KSEF_TYP") == "OFF")

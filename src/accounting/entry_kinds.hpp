@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/runtime/value.hpp"
+#include "platform/runtime/row.hpp"
 
-// What kind of document the current entry is.
+// What kind of document an entry is.
 namespace vostrel::FunkcjeKsiegowe {
 
 /// By its VAT register, in a firm that pays VAT, or by where it is booked. An entry may be both, or neither.
-bool dokumentSprzedazowy();
-bool dokumentZakupowy();
+bool dokumentSprzedazowy(const Row& wpis);
+bool dokumentZakupowy(const Row& wpis);
 
 /// The host's icon for the entry's row: an e-invoice, one issued offline, an attachment, or none.
-Value ikona();
+Value ikona(const Row& wpis);
 
 }  // namespace vostrel::FunkcjeKsiegowe

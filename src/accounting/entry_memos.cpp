@@ -1,7 +1,6 @@
 #include "accounting/entry_memos.hpp"
 
 #include "library/defaults.hpp"
-#include "library/memo_field.hpp"
 #include "platform/application/firm.hpp"
 #include "platform/application/firm_settings.hpp"
 #include "platform/runtime/text.hpp"
@@ -10,19 +9,15 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-PoleMemo memoWpisu(std::string_view cPole, std::optional<std::string_view> cTabela) {
-    return PoleMemo::wedlugIDJesliJest(currentRow(), cTabela.value_or("DZIENNIK"), cPole);
-}
-
 bool wymagaNotyOKursie(const Row& wpis) {
     return oUstawieniaFirmy()["PKPIR_UKW"].empty() && wpis.has("WALUTA") && wpis.has("KURS") && wpis.has("TABELA") &&
            wpis.has("TABELA_D") && Waluta::obca(wpis.text("WALUTA"));
 }
 
-void dopiszNoteOKursie(std::string& cUwagi, const KursWUwagach& kurs) {
-    const std::string cNota =
-        Kursy::zastosowanoKurs(lubPole(kurs.nKurs, "KURS"), lubPole(kurs.cWaluta, "WALUTA"),
-                               lubPole(kurs.cTabelaKursu, "TABELA"), lubPole(kurs.dTabelaKursu, "TABELA_D"));
+void dopiszNoteOKursie(std::string& cUwagi, const Row& wpis, const KursWUwagach& kurs) {
+    const std::string cNota = Kursy::zastosowanoKurs(
+        lubPole(kurs.nKurs, wpis, "KURS"), lubPole(kurs.cWaluta, wpis, "WALUTA"),
+        lubPole(kurs.cTabelaKursu, wpis, "TABELA"), lubPole(kurs.dTabelaKursu, wpis, "TABELA_D"));
     if (!occursIn(cNota, cUwagi))
         cUwagi = isBlank(cUwagi) ? cNota : trim(cUwagi) + ' ' + cNota;
 }
@@ -37,25 +32,29 @@ void dopiszWspolnika(std::string& cUwagi, std::string_view cPesel) {
     }
 }
 
+std::string_view tabelaWpisu(std::optional<std::string_view> cTabela) {
+    return cTabela.value_or("DZIENNIK");
+}
+
 }  // namespace
 
-std::string UWAGI(std::optional<std::string> cUwagi, const KursWUwagach& kurs,
+std::string UWAGI(const Row& wpis, std::optional<std::string> cUwagi, const KursWUwagach& kurs,
                   std::optional<std::string_view> cTabela) {
-    const Row wpis = currentRow();
-    std::string cTekst = cUwagi ? std::move(*cUwagi) : memoWpisu("UWAGI", cTabela).odczytaj();
+    std::string cTekst =
+        cUwagi ? std::move(*cUwagi) : PoleMemo::wedlugIDJesliJest(wpis, tabelaWpisu(cTabela), "UWAGI").odczytaj();
     if (wymagaNotyOKursie(wpis))
-        dopiszNoteOKursie(cTekst, kurs);
+        dopiszNoteOKursie(cTekst, wpis, kurs);
     if (const std::string cPesel = trim(wpis.optionalText("PESEL")); !cPesel.empty())
         dopiszWspolnika(cTekst, cPesel);
     return cTekst;
 }
 
-std::string NOTATKI(const Value& xNowa, std::optional<std::string_view> cTabela) {
-    return memoWpisu("NOTATKI", cTabela).zapiszLubOdczytaj(xNowa);
+std::string NOTATKI(const Row& wpis, const Value& xNowa, std::optional<std::string_view> cTabela) {
+    return PoleMemo::wedlugIDJesliJest(wpis, tabelaWpisu(cTabela), "NOTATKI").zapiszLubOdczytaj(xNowa);
 }
 
-std::string OPIS_KDBR(const Value& xNowa, std::optional<std::string_view> cTabela) {
-    return memoWpisu("OPIS_KDBR", cTabela).zapiszLubOdczytaj(xNowa);
+std::string OPIS_KDBR(const Row& wpis, const Value& xNowa, std::optional<std::string_view> cTabela) {
+    return PoleMemo::wedlugIDJesliJest(wpis, tabelaWpisu(cTabela), "OPIS_KDBR").zapiszLubOdczytaj(xNowa);
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

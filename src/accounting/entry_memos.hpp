@@ -5,9 +5,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/runtime/value.hpp"
+#include "library/memo_field.hpp"
 
-// The long texts of the current entry. `cTabela` is the table that the entry is of, "DZIENNIK" when left out;
+// The long texts of an entry. `cTabela` is the table that the entry is of, "DZIENNIK" when left out;
 // in the database the text is read from that table by the entry's `ID`.
 namespace vostrel::FunkcjeKsiegowe {
 
@@ -24,11 +24,11 @@ struct KursWUwagach {
 
 /// The remarks, given or else stored; then the note of a foreign currency's rate, and the name of the partner
 /// whom the entry concerns.
-std::string UWAGI(std::optional<std::string> cUwagi = {}, const KursWUwagach& kurs = {},
+std::string UWAGI(const Row& wpis, std::optional<std::string> cUwagi = {}, const KursWUwagach& kurs = {},
                   std::optional<std::string_view> cTabela = {});
 
 /// Each writes a text and answers it; with any other value it reads.
-std::string NOTATKI(const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
-std::string OPIS_KDBR(const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
+std::string NOTATKI(const Row& wpis, const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
+std::string OPIS_KDBR(const Row& wpis, const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
 
 }  // namespace vostrel::FunkcjeKsiegowe

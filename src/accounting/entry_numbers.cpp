@@ -15,11 +15,11 @@ std::string prefiksDowodu() {
     return oUstawieniaFirmy()["DW_PREFIKS"].number() == nDlugi ? "Dowód wewnętrzny nr " : "DW ";
 }
 
-std::string pelenNumer(const NumerDowodu& numer, const std::string& cPrefiks) {
-    const int nNumer = lubPole(numer.nNumer, "NUMER");
+std::string pelenNumer(const Row& wiersz, const NumerDowodu& numer, const std::string& cPrefiks) {
+    const int nNumer = lubPole(numer.nNumer, wiersz, "NUMER");
     if (nNumer == 0)
         return "";
-    const int nMiesiac = lubPole(numer.nMiesiac, "MIESIAC");
+    const int nMiesiac = lubPole(numer.nMiesiac, wiersz, "MIESIAC");
     const std::string cMiesiac = nMiesiac == 0 ? "" : zeroPadded(nMiesiac, 2) + '/';
     return cPrefiks + STRTRIM(nNumer) + '/' + cMiesiac + zeroPadded(lubRokKsiegowy(numer.nRok), 4);
 }
@@ -39,12 +39,12 @@ std::string KluczNotyKsiegowej(int nMiesiac, int nNumer) {
     return KluczDowoduWewnetrznego(nMiesiac, nNumer);
 }
 
-std::string pelenNumerDowoduWewnetrznego(const NumerDowodu& numer, std::optional<bool> lPrefiks) {
-    return pelenNumer(numer, lPrefiks.value_or(false) ? prefiksDowodu() : "");
+std::string pelenNumerDowoduWewnetrznego(const Row& wiersz, const NumerDowodu& numer, std::optional<bool> lPrefiks) {
+    return pelenNumer(wiersz, numer, lPrefiks.value_or(false) ? prefiksDowodu() : "");
 }
 
-std::string pelenNumerNotyKsiegowej(const NumerDowodu& numer) {
-    return pelenNumer(numer, "");
+std::string pelenNumerNotyKsiegowej(const Row& wiersz, const NumerDowodu& numer) {
+    return pelenNumer(wiersz, numer, "");
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

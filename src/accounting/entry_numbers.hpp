@@ -5,6 +5,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/runtime/row.hpp"
+
 // The numbers of accounting documents, internal proofs and accounting notes: as search keys, and as printed.
 namespace vostrel::FunkcjeKsiegowe {
 
@@ -24,7 +26,7 @@ struct NumerDowodu {
 };
 
 /// "7/03/2024" or "7/2024"; "" for number 0. A proof's gets the firm's prefix when asked.
-std::string pelenNumerDowoduWewnetrznego(const NumerDowodu& numer, std::optional<bool> lPrefiks);
-std::string pelenNumerNotyKsiegowej(const NumerDowodu& numer);
+std::string pelenNumerDowoduWewnetrznego(const Row& wiersz, const NumerDowodu& numer, std::optional<bool> lPrefiks);
+std::string pelenNumerNotyKsiegowej(const Row& wiersz, const NumerDowodu& numer);
 
 }  // namespace vostrel::FunkcjeKsiegowe

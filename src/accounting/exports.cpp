@@ -34,18 +34,30 @@
 #include "accounting/vat_classification.hpp"
 #include "accounting/vat_corrections.hpp"
 #include "accounting/year_revenue.hpp"
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 
 namespace vostrel {
 namespace {
 
+/// An account that the host leaves out is its current record's.
+int kontoLubWpisu(std::optional<int> nKonto) {
+    return lubPole(nKonto, "KONTO");
+}
+
+template <class Wynik>
+auto naKoncieLubWpisu(Wynik (*regula)(int)) {
+    return [regula](std::optional<int> nKonto) -> Wynik { return regula(kontoLubWpisu(nKonto)); };
+}
+
 /// A kept flag of an account as the host asks for it: one more argument says to forget it, and the answer is then NIL.
-template <class... Klucz>
-auto odczytLubWyczyszczenie(bool (*odczytaj)(Klucz...), void (*wyczysc)(Klucz...)) {
-    return [=](Klucz... klucz, std::optional<bool> lWyczysc) -> std::optional<bool> {
+template <class... Reszta>
+auto odczytLubWyczyszczenie(bool (*odczytaj)(int, Reszta...), void (*wyczysc)(int, Reszta...)) {
+    return [=](std::optional<int> nKonto, Reszta... reszta, std::optional<bool> lWyczysc) -> std::optional<bool> {
+        const int nKontoFlagi = kontoLubWpisu(nKonto);
         if (!lWyczysc.value_or(false))
-            return odczytaj(klucz...);
-        wyczysc(klucz...);
+            return odczytaj(nKontoFlagi, reszta...);
+        wyczysc(nKontoFlagi, reszta...);
         return std::nullopt;
     };
 }
@@ -75,11 +87,18 @@ PoleNumeruEwidencji& initPola(Self<PoleNumeruEwidencji> oPole, const Control::Pa
     return oPole.object;
 }
 
+/// The examined entry is the host's current record.
+Value uzupelnijZBiezacegoRekordu(Self<SprawdzDuplikat> oSprawdz, std::optional<int> nRokWpisu,
+                                 std::optional<std::string_view> cTabelaWpisu, std::optional<int> nRekordWpisu) {
+    oSprawdz->uzpelnijZDB(currentRow(), nRokWpisu, cTabelaWpisu, nRekordWpisu);
+    return oSprawdz->shared_from_this();
+}
+
 }  // namespace
 
 VOSTREL_FUNCTION(POBIERZSTAWKI, POBIERZSTAWKI);
 VOSTREL_FUNCTION(POBIERZSTRUKTURERYCZALTU, POBIERZSTRUKTURERYCZALTU);
-VOSTREL_FUNCTION(KWOTAPRZYCHODUOPODATKOWAWGSTAWKI, KWOTAPRZYCHODUOPODATKOWAWGSTAWKI);
+VOSTREL_FUNCTION(KWOTAPRZYCHODUOPODATKOWAWGSTAWKI, naBiezacymRekordzie(KWOTAPRZYCHODUOPODATKOWAWGSTAWKI));
 VOSTREL_FUNCTION(STAWKARYCZALTUFORMATUJ, STAWKARYCZALTUFORMATUJ);
 VOSTREL_FUNCTION(STAWKARYCZALTUBAZADOCOMBO, STAWKARYCZALTUBAZADOCOMBO);
 VOSTREL_FUNCTION(STAWKARYCZALTUCOMBODOBAZA, STAWKARYCZALTUCOMBODOBAZA);
@@ -93,26 +112,26 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("KluczDokumentu", KluczDokumentu);
     c.method("KluczDowoduWewnetrznego", KluczDowoduWewnetrznego);
     c.method("KluczNotyKsiegowej", KluczNotyKsiegowej);
-    c.method("pelenNumerDowoduWewnetrznego", pelenNumerDowoduWewnetrznego);
-    c.method("pelenNumerNotyKsiegowej", pelenNumerNotyKsiegowej);
+    c.method("pelenNumerDowoduWewnetrznego", naBiezacymRekordzie(pelenNumerDowoduWewnetrznego));
+    c.method("pelenNumerNotyKsiegowej", naBiezacymRekordzie(pelenNumerNotyKsiegowej));
     c.method("dataOstatniejModyfikacji", dataOstatniejModyfikacji);
     c.method("zmianaWDokumentachKsiegowych", zmianaWDokumentachKsiegowych);
 
     // Identifiers.
     c.method("newUID", newUID);
-    c.method("uzupelnijUIDJesliBrakuje", uzupelnijUIDJesliBrakuje);
+    c.method("uzupelnijUIDJesliBrakuje", naBiezacymRekordzie(uzupelnijUIDJesliBrakuje));
     c.method("istniejeUID", istniejeUID);
     c.method("istniejeKsef", istniejeKsef);
 
     // Memos.
-    c.method("UWAGI", UWAGI);
-    c.method("NOTATKI", NOTATKI);
-    c.method("OPIS_KDBR", OPIS_KDBR);
+    c.method("UWAGI", naBiezacymRekordzie(UWAGI));
+    c.method("NOTATKI", naBiezacymRekordzie(NOTATKI));
+    c.method("OPIS_KDBR", naBiezacymRekordzie(OPIS_KDBR));
 
     // Whole entries.
     c.method("edytujDokumentKsiegowyWgUID", edytujDokumentKsiegowyWgUID);
-    c.method("copyRecord", copyRecord);
-    c.method("moveRecord", moveRecord);
+    c.method("copyRecord", naBiezacymRekordzie(copyRecord));
+    c.method("moveRecord", naBiezacymRekordzie(moveRecord));
     c.method("migracjaWpisu", [] {});  // the host still sends it; an entry here has no older form to migrate
 
     // Deleting.
@@ -122,78 +141,79 @@ VOSTREL_CLASS(FUNKCJEKSIEGOWE, "FunkcjeKsiegowe", c) {
     c.method("oznaczDokumentMagazynowyJakoNiezaksiegowany", oznaczDokumentMagazynowyJakoNiezaksiegowany);
 
     // Dates.
-    c.method("dataZdarzeniaGospodarczego", dataZdarzeniaGospodarczego);
-    c.method("dataUzyskaniaPrzychodu", dataUzyskaniaPrzychodu);
-    c.method("dataSprzedazy", dataSprzedazy);
-    c.method("dataSprzedazyDlaEwidencjiSprzedazyVAT", dataSprzedazyDlaEwidencjiSprzedazyVAT);
-    c.method("dataSprzedazyDlaIndeksowania", dataSprzedazyDlaIndeksowania);
-    c.method("dataOtrzymania", dataOtrzymania);
-    c.method("dataWplywu", dataOtrzymania);
-    c.method("dataOtrzymaniaDlaEwidencjiSprzedazyVAT", dataOtrzymaniaDlaEwidencjiSprzedazyVAT);
-    c.method("dataObowiazkuPodatkowego", dataObowiazkuPodatkowego);
+    c.method("dataZdarzeniaGospodarczego", naBiezacymRekordzie(dataZdarzeniaGospodarczego));
+    c.method("dataUzyskaniaPrzychodu", naBiezacymRekordzie(dataUzyskaniaPrzychodu));
+    c.method("dataSprzedazy", naBiezacymRekordzie(dataSprzedazy));
+    c.method("dataSprzedazyDlaEwidencjiSprzedazyVAT", naBiezacymRekordzie(dataSprzedazyDlaEwidencjiSprzedazyVAT));
+    c.method("dataSprzedazyDlaIndeksowania", naBiezacymRekordzie(dataSprzedazyDlaIndeksowania));
+    c.method("dataOtrzymania", naBiezacymRekordzie(dataOtrzymania));
+    c.method("dataWplywu", naBiezacymRekordzie(dataOtrzymania));
+    c.method("dataOtrzymaniaDlaEwidencjiSprzedazyVAT", naBiezacymRekordzie(dataOtrzymaniaDlaEwidencjiSprzedazyVAT));
+    c.method("dataObowiazkuPodatkowego", naBiezacymRekordzie(dataObowiazkuPodatkowego));
     c.method("terminPodatku", terminPodatku);
 
     // Periods.
-    c.method("dataKsiegowania", dataKsiegowania);
-    c.method("dzienKsiegowania", dzienKsiegowania);
-    c.method("miesiacKsiegowania", miesiacKsiegowania);
-    c.method("rokKsiegowania", rokKsiegowania);
-    c.method("dotyczyOkresuZamknietego", dotyczyOkresuZamknietego);
-    c.method("dotyczyOkresuZawieszonego", dotyczyOkresuZawieszonego);
+    c.method("dataKsiegowania", naBiezacymRekordzie(dataKsiegowania));
+    c.method("dzienKsiegowania", naBiezacymRekordzie(dzienKsiegowania));
+    c.method("miesiacKsiegowania", naBiezacymRekordzie(miesiacKsiegowania));
+    c.method("rokKsiegowania", naBiezacymRekordzie(rokKsiegowania));
+    c.method("dotyczyOkresuZamknietego", naBiezacymRekordzie(dotyczyOkresuZamknietego));
+    c.method("dotyczyOkresuZawieszonego", naBiezacymRekordzie(dotyczyOkresuZawieszonego));
 
     // Cash methods.
-    c.method("MetodaKasowa", MetodaKasowa);
+    c.method("MetodaKasowa", naBiezacymRekordzie(MetodaKasowa));
     c.method("MetodaKasowaNaPodstawieRozrachunkow", MetodaKasowaNaPodstawieRozrachunkow);
-    c.method("MoznaZastosowacKasowyPIT", MoznaZastosowacKasowyPIT);
+    c.method("MoznaZastosowacKasowyPIT", naBiezacymRekordzie(MoznaZastosowacKasowyPIT));
 
     // VAT registers.
-    c.method("uwzgledniajWEwidencjiVATSprzedazy", uwzgledniajWEwidencjiVATSprzedazy);
+    c.method("uwzgledniajWEwidencjiVATSprzedazy", naBiezacymRekordzie(uwzgledniajWEwidencjiVATSprzedazy));
     c.method("krajOpodatkowaniaPozaPolska", krajOpodatkowaniaPozaPolska);
-    c.method("ov", ov);
+    c.method("ov", naBiezacymRekordzie(ov));
     c.method("warunekFP", warunekFP);
-    c.method("korektaVIIDO", korektaVIIDO);
-    c.method("korektaVIIDOrok", korektaVIIDOrok);
-    c.method("korektaVIIDOmiesiac", korektaVIIDOmiesiac);
-    c.method("korektaVIUDO", korektaVIUDO);
-    c.method("korektaVIUDOrok", korektaVIUDOrok);
-    c.method("korektaVIUDOkwartal", korektaVIUDOkwartal);
+    c.method("korektaVIIDO", naBiezacymRekordzie(korektaVIIDO));
+    c.method("korektaVIIDOrok", naBiezacymRekordzie(korektaVIIDOrok));
+    c.method("korektaVIIDOmiesiac", naBiezacymRekordzie(korektaVIIDOmiesiac));
+    c.method("korektaVIUDO", naBiezacymRekordzie(korektaVIUDO));
+    c.method("korektaVIUDOrok", naBiezacymRekordzie(korektaVIUDOrok));
+    c.method("korektaVIUDOkwartal", naBiezacymRekordzie(korektaVIUDOkwartal));
 
     // The book and the flat rate.
     c.method("kolumnaKsiazki", kolumnaKsiazki);
     c.method("kolumnaKsiazkiDoBd", kolumnaKsiazkiDoBd);
     c.method("kolumnaKsiazkiBd2Pole", kolumnaKsiazkiBd2Pole);
     c.method("kolumnaKsiazkiPole2Bd", kolumnaKsiazkiPole2Bd);
-    c.method("ryczalt", ryczalt);
-    c.method("ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego", ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego);
+    c.method("ryczalt", naBiezacymRekordzie(ryczalt));
+    c.method("ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego",
+             naBiezacymRekordzie(ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego));
     c.method("DataPowrotuNaPKPiR", DataPowrotuNaPKPiR);
-    c.method("wartoscKsiegowaCalkowita", wartoscKsiegowaCalkowita);
-    c.method("wartoscKsiegowa", wartoscKsiegowa);
-    c.method("WartoscKsiegowaKgw", WartoscKsiegowaKgw);
+    c.method("wartoscKsiegowaCalkowita", naBiezacymRekordzie(wartoscKsiegowaCalkowita));
+    c.method("wartoscKsiegowa", naBiezacymRekordzie(wartoscKsiegowa));
+    c.method("WartoscKsiegowaKgw", naBiezacymRekordzie(WartoscKsiegowaKgw));
     c.method("przychodRoku", przychodRoku);
 
     // Bad debts.
-    c.method("ulgaNaZleDlugi", ulgaNaZleDlugi);
+    c.method("ulgaNaZleDlugi", naBiezacymRekordzie(ulgaNaZleDlugi));
     c.method("wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe",
-             wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe));
     c.method("wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe",
-             wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe);
-    c.method("ulgaNaZleDlugiWRyczalcie", ulgaNaZleDlugiWRyczalcie);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe));
+    c.method("ulgaNaZleDlugiWRyczalcie", naBiezacymRekordzie(ulgaNaZleDlugiWRyczalcie));
     c.method("wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod",
-             wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod));
     c.method("wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod",
-             wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod);
+             naBiezacymRekordzie(wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod));
 
     // Kinds of document.
-    c.method("dokumentSprzedazowy", dokumentSprzedazowy);
-    c.method("dokumentZakupowy", dokumentZakupowy);
-    c.method("ikona", ikona);
+    c.method("dokumentSprzedazowy", naBiezacymRekordzie(dokumentSprzedazowy));
+    c.method("dokumentZakupowy", naBiezacymRekordzie(dokumentZakupowy));
+    c.method("ikona", naBiezacymRekordzie(ikona));
 }
 
 VOSTREL_CLASS(KONTOKSIEGOWE, "KontoKsiegowe", c) {
     using namespace KontoKsiegowe;
-    c.method("struktura", struktura);
-    c.method("nazwa", nazwa);
-    c.method("odpowiada", odpowiada);
+    c.method("struktura", naKoncieLubWpisu(struktura));
+    c.method("nazwa", naKoncieLubWpisu(nazwa));
+    c.method("odpowiada", naBiezacymRekordzie(odpowiada));
     c.method("najemPrywatny", odczytLubWyczyszczenie(najemPrywatny, wyczyscNajemPrywatny));
     c.method("najem", odczytLubWyczyszczenie(najem, wyczyscNajem));
     c.method("czyWystepujeNajem", czyWystepujeNajem);
@@ -215,9 +235,9 @@ VOSTREL_CLASS(POLE, "Pole", c) {
     using namespace Pole;
     c.method("TYP_FAKT", TYP_FAKT);
     c.method("REJESTR", REJESTR);
-    c.method("KURSV", KURSV);
-    c.method("TABELAV", TABELAV);
-    c.method("TABELA_DV", TABELA_DV);
+    c.method("KURSV", naBiezacymRekordzie(KURSV));
+    c.method("TABELAV", naBiezacymRekordzie(TABELAV));
+    c.method("TABELA_DV", naBiezacymRekordzie(TABELA_DV));
 }
 
 VOSTREL_CLASS(WYSZUKAJDOKUMENT, "WyszukajDokument", c) {
@@ -286,7 +306,7 @@ VOSTREL_CLASS(SPRAWDZDUPLIKAT, "SprawdzDuplikat", c) {
     c.variable("aPowtorzony", &SprawdzDuplikat::aPowtorzony);
     c.variable("aDuplikaty", &SprawdzDuplikat::aDuplikaty);
     c.chained("init", &SprawdzDuplikat::init);
-    c.chained("uzpelnijZDB", &SprawdzDuplikat::uzpelnijZDB);
+    c.instanceMethod("uzpelnijZDB", uzupelnijZBiezacegoRekordu);
     c.method("sprawdz", &SprawdzDuplikat::sprawdz);
     c.method("identyfikatorDuplikatu", SprawdzDuplikat::identyfikatorDuplikatu);
 }

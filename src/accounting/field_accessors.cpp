@@ -4,23 +4,22 @@ namespace vostrel {
 namespace {
 
 /// Which of the two fields answers.
-std::string_view poleVATLubDokumentu(std::string_view cPoleVAT, std::string_view cPoleDokumentu) {
-    const Row wiersz = currentRow();
+std::string_view poleVATLubDokumentu(const Row& wiersz, std::string_view cPoleVAT, std::string_view cPoleDokumentu) {
     return wiersz.empty(cPoleVAT) && !wiersz.empty(cPoleDokumentu) ? cPoleDokumentu : cPoleVAT;
 }
 
 }  // namespace
 
-Decimal Pole::KURSV() {
-    return currentRow().number(poleVATLubDokumentu("KURSV", "KURS"));
+Decimal Pole::KURSV(const Row& wiersz) {
+    return wiersz.number(poleVATLubDokumentu(wiersz, "KURSV", "KURS"));
 }
 
-std::string Pole::TABELAV() {
-    return currentRow().text(poleVATLubDokumentu("TABELAV", "TABELA"));
+std::string Pole::TABELAV(const Row& wiersz) {
+    return wiersz.text(poleVATLubDokumentu(wiersz, "TABELAV", "TABELA"));
 }
 
-Date Pole::TABELA_DV() {
-    return currentRow().date(poleVATLubDokumentu("TABELA_DV", "TABELA_D"));
+Date Pole::TABELA_DV(const Row& wiersz) {
+    return wiersz.date(poleVATLubDokumentu(wiersz, "TABELA_DV", "TABELA_D"));
 }
 
 }  // namespace vostrel

@@ -4,7 +4,7 @@
 
 #include "library/transaction_type.hpp"
 
-/// Values of the current row that not every table or row has, each with its fallback.
+/// Values of a row that not every table or row has, each with its fallback.
 namespace vostrel::Pole {
 
 /// The type or register given, else the row's: their conversions at the door do all the work.
@@ -17,8 +17,8 @@ inline RejestrVAT REJESTR(RejestrVAT rejestr) {
 
 /// The exchange rate for VAT, its table and that table's date; the document's own where one is empty.
 /// The row must have both fields.
-Decimal KURSV();
-std::string TABELAV();
-Date TABELA_DV();
+Decimal KURSV(const Row& wiersz);
+std::string TABELAV(const Row& wiersz);
+Date TABELA_DV(const Row& wiersz);
 
 }  // namespace vostrel::Pole

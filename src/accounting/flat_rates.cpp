@@ -63,13 +63,13 @@ Array POBIERZSTRUKTURERYCZALTU() {
     return aStruktura;
 }
 
-Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const Decimal& nStawka) {
+Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const Row& wpis, const Decimal& nStawka) {
     int nPozycja = 0;
     for (const Decimal& nZapisana : zapisaneStawki(RokKsiegowy())) {
         ++nPozycja;
         const Decimal nObowiazujaca = prowadziEwidencjePrzychodow() ? nZapisana : 0;
         if (!nZapisana.isZero() && nObowiazujaca == nStawka)
-            return FunkcjeKsiegowe::wartoscKsiegowa(STAWKARYCZALTUCOMBODOBAZA(nPozycja));
+            return FunkcjeKsiegowe::wartoscKsiegowa(wpis, STAWKARYCZALTUCOMBODOBAZA(nPozycja));
     }
     return 0.0_dec;
 }

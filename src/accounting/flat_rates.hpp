@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/value.hpp"
+#include "platform/runtime/row.hpp"
 
 // The nine flat rates of a year, in per cent and by list position. For a firm that keeps no register of revenue,
 // neither under the flat rate nor for private rental, all are 0.
@@ -18,8 +18,8 @@ int POBIERZSTAWKI(Value& aStawki, std::optional<std::string_view> cKontekst = {}
 /// Empty when the year has no row.
 Array POBIERZSTRUKTURERYCZALTU();
 
-/// The current entry's book value at the first position that has this rate; 0 when none has.
-Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const Decimal& nStawka);
+/// An entry's book value at the first position that has this rate; 0 when none has.
+Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const Row& wpis, const Decimal& nStawka);
 
 /// The rate of a stored code, as "8.5%"; empty for a code without one. Empty rates are filled with the current year's.
 std::string STAWKARYCZALTUFORMATUJ(int nKod, Value& aStawki);

@@ -4,8 +4,8 @@
 
 #include "accounting/book_columns.hpp"
 #include "library/class_variables.hpp"
-#include "library/defaults.hpp"
 #include "platform/application/variables.hpp"
+#include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/morwal/queries.hpp"
 #include "platform/runtime/text.hpp"
@@ -26,23 +26,22 @@ struct ZmienneKont {
     Cache<bool> oCechy{60};
 };
 
-std::string kluczCechy(std::string_view cCecha, std::optional<int> nKonto) {
-    return join({STRTRIM(RokKsiegowy()), STRTRIM(lubPole(nKonto, "KONTO")), std::string(cCecha), KatalogKorzenia()},
-                ":");
+std::string kluczCechy(std::string_view cCecha, int nKonto) {
+    return join({STRTRIM(RokKsiegowy()), STRTRIM(nKonto), std::string(cCecha), KatalogKorzenia()}, ":");
 }
 
-Query wierszKonta(std::optional<int> nKonto) {
-    return XQL("FROM KONTA WHERE ROK={1} AND KONTO={2}", RokKsiegowy(), lubPole(nKonto, "KONTO"));
+Query wierszKonta(int nKonto) {
+    return XQL("FROM KONTA WHERE ROK={1} AND KONTO={2}", RokKsiegowy(), nKonto);
 }
 
-bool maCeche(std::string_view cCecha, std::optional<int> nKonto, std::predicate<const Row&> auto odczytaj) {
+bool maCeche(std::string_view cCecha, int nKonto, std::predicate<const Row&> auto odczytaj) {
     return classVariables<ZmienneKont>().oCechy.getItem(kluczCechy(cCecha, nKonto), [&] {
         const Query konto = wierszKonta(nKonto);
         return konto && odczytaj(*konto);
     });
 }
 
-void wyczyscCeche(std::string_view cCecha, std::optional<int> nKonto) {
+void wyczyscCeche(std::string_view cCecha, int nKonto) {
     classVariables<ZmienneKont>().oCechy.clearItem(kluczCechy(cCecha, nKonto));
 }
 
@@ -58,12 +57,12 @@ bool stoiWKolumnie(const Row& wpis, int nKolumna) {
 
 }  // namespace
 
-bool KontoKsiegowe::struktura(std::optional<int> nKonto) {
+bool KontoKsiegowe::struktura(int nKonto) {
     const Query konto = wierszKonta(nKonto);
     return konto && konto->logical("STRUKTURA");
 }
 
-std::string KontoKsiegowe::nazwa(std::optional<int> nKonto) {
+std::string KontoKsiegowe::nazwa(int nKonto) {
     const Query konto = wierszKonta(nKonto);
     return konto ? konto->text("NAZWA") : "";
 }
@@ -72,37 +71,35 @@ bool KontoKsiegowe::czyWystepujeNajem() {
     return std::ranges::any_of(XQL("FROM KONTA WHERE ROK={1}", RokKsiegowy()), czyKontoNajmu);
 }
 
-bool KontoKsiegowe::odpowiada(int nKolumna, int nRejestr, int nTypFaktury) {
-    const Row wpis = currentRow();
+bool KontoKsiegowe::odpowiada(const Row& wpis, int nKolumna, int nRejestr, int nTypFaktury) {
     return (Ryczalt() || nKolumna < 0 || stoiWKolumnie(wpis, nKolumna)) &&
            (nRejestr < 0 || wpis.number("REJESTR") == nRejestr) &&
            (nTypFaktury < 0 || wpis.number("TYP_FAKT") == nTypFaktury);
 }
 
-bool KontoKsiegowe::najemPrywatny(std::optional<int> nKonto) {
+bool KontoKsiegowe::najemPrywatny(int nKonto) {
     return maCeche(cechaNajmuPrywatnego, nKonto, [](const Row& konto) { return konto.optionalLogical("NAJEM_PRYW"); });
 }
 
-bool KontoKsiegowe::najem(std::optional<int> nKonto) {
+bool KontoKsiegowe::najem(int nKonto) {
     return maCeche(cechaNajmu, nKonto, czyKontoNajmu);
 }
 
-bool KontoKsiegowe::przychodyOKtorychMowaWArt24Ust1Pkt1Lit(std::optional<int> nKonto,
-                                                           std::optional<std::string_view> cLitera) {
+bool KontoKsiegowe::przychodyOKtorychMowaWArt24Ust1Pkt1Lit(int nKonto, std::optional<std::string_view> cLitera) {
     const std::string cPrzepis = cechaArt24(cLitera);
     return maCeche(cPrzepis, nKonto,
                    [&](const Row& konto) { return occursIn(upper(cPrzepis), upper(konto.text("NAZWA"))); });
 }
 
-void KontoKsiegowe::wyczyscNajemPrywatny(std::optional<int> nKonto) {
+void KontoKsiegowe::wyczyscNajemPrywatny(int nKonto) {
     wyczyscCeche(cechaNajmuPrywatnego, nKonto);
 }
 
-void KontoKsiegowe::wyczyscNajem(std::optional<int> nKonto) {
+void KontoKsiegowe::wyczyscNajem(int nKonto) {
     wyczyscCeche(cechaNajmu, nKonto);
 }
 
-void KontoKsiegowe::wyczyscArt24(std::optional<int> nKonto, std::optional<std::string_view> cLitera) {
+void KontoKsiegowe::wyczyscArt24(int nKonto, std::optional<std::string_view> cLitera) {
     wyczyscCeche(cechaArt24(cLitera), nKonto);
 }
 

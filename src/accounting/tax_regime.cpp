@@ -4,30 +4,29 @@
 #include "accounting/ledger_accounts.hpp"
 #include "platform/application/firm.hpp"
 #include "platform/morwal/data_folders.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-bool zaksiegowanyPoPowrocieNaPKPiR() {
-    const Row wpis = currentRow();
+bool zaksiegowanyPoPowrocieNaPKPiR(const Row& wpis) {
     if (!oFirma().powrotNaPkpir || !wpis.has("MIES_KS") || !wpis.has("DZIEN"))
         return false;
-    const Date dKsiegowania = dataKsiegowania();
+    const Date dKsiegowania = dataKsiegowania(wpis);
     return dKsiegowania.year() == DataPowrotuNaPKPiR().year() && dKsiegowania >= DataPowrotuNaPKPiR();
 }
 
 }  // namespace
 
-bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego() {
+bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(const Row& wpis) {
     constexpr int nNajemPrywatny = 1;
     constexpr int nOdRoku = 2023;
-    return oFirma().ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego && currentRow().number("NAJEM_TYP") == nNajemPrywatny &&
-           RokKsiegowy() >= nOdRoku && KontoKsiegowe::najemPrywatny();
+    return oFirma().ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego && wpis.number("NAJEM_TYP") == nNajemPrywatny &&
+           RokKsiegowy() >= nOdRoku && KontoKsiegowe::najemPrywatny(wpis.integer("KONTO"));
 }
 
-bool ryczalt() {
-    return ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego() || (oFirma().ryczalt && !zaksiegowanyPoPowrocieNaPKPiR());
+bool ryczalt(const Row& wpis) {
+    return ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(wpis) ||
+           (oFirma().ryczalt && !zaksiegowanyPoPowrocieNaPKPiR(wpis));
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

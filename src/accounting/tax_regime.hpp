@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/runtime/date.hpp"
+#include "platform/runtime/row.hpp"
 
-// Whether the current entry is taxed by the flat rate or by the book, which is not always how its firm is.
+// Whether an entry is taxed by the flat rate or by the book, which is not always how its firm is.
 namespace vostrel::FunkcjeKsiegowe {
 
 /// In 2022 a flat-rate firm could go back to the book in mid-year, from this day on.
@@ -11,8 +11,8 @@ constexpr Date DataPowrotuNaPKPiR() {
 }
 
 /// Whether the entry belongs to the register of private rental, which is flat-rate in any firm.
-bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego();
+bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(const Row& wpis);
 
-bool ryczalt();
+bool ryczalt(const Row& wpis);
 
 }  // namespace vostrel::FunkcjeKsiegowe

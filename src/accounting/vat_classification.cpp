@@ -29,10 +29,9 @@ std::string oznaczenieZlegoDlugu(const Row& wpis) {
 
 }  // namespace
 
-bool uwzgledniajWEwidencjiVATSprzedazy() {
-    const RejestrVAT rejestr = RejestrVAT::zWiersza(currentRow());
-    return rejestr.czySprzedazy() ||
-           (rejestr.czyZakupow() && podatekNaleznyOdZakupu(TypTransakcji::zWiersza(currentRow())));
+bool uwzgledniajWEwidencjiVATSprzedazy(const Row& wpis) {
+    const RejestrVAT rejestr = RejestrVAT::zWiersza(wpis);
+    return rejestr.czySprzedazy() || (rejestr.czyZakupow() && podatekNaleznyOdZakupu(TypTransakcji::zWiersza(wpis)));
 }
 
 bool krajOpodatkowaniaPozaPolska(TypTransakcji typ, RejestrVAT rejestr) {
@@ -41,8 +40,7 @@ bool krajOpodatkowaniaPozaPolska(TypTransakcji typ, RejestrVAT rejestr) {
            (rejestr.czyTypowyZakupow() && typ.jedenZ({nabycieSrodkaTransportu, nabyciePaliw}));
 }
 
-std::string ov() {
-    const Row wpis = currentRow();
+std::string ov(const Row& wpis) {
     std::vector<std::string> aOznaczenia;
     if (!wpis.empty("OZN_VAT"))
         aOznaczenia.push_back(wpis.trimmed("OZN_VAT"));

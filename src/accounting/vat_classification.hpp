@@ -5,17 +5,17 @@
 
 #include "library/transaction_type.hpp"
 
-// How the current entry stands in the VAT registers.
+// How an entry stands in the VAT registers.
 namespace vostrel::FunkcjeKsiegowe {
 
 /// Whether it is a sale, or a purchase on which the buyer owes the tax.
-bool uwzgledniajWEwidencjiVATSprzedazy();
+bool uwzgledniajWEwidencjiVATSprzedazy(const Row& wpis);
 
 /// Whether the place of taxation lies abroad. A type or a register that is left out is the row's.
 bool krajOpodatkowaniaPozaPolska(TypTransakcji typ, RejestrVAT rejestr);
 
 /// Its marks for the JPK_V7 file: "FP, GTU-12, TP".
-std::string ov();
+std::string ov(const Row& wpis);
 
 /// The condition by which the host's view of the register leaves out the rows marked "FP", from October 2020 on.
 std::string_view warunekFP();

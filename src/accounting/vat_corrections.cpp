@@ -1,49 +1,48 @@
 #include "accounting/vat_corrections.hpp"
 
 #include "accounting/quarter.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
 using RozliczenieKwartalne::Kwartal;
 
-Date dataDostawy() {
-    return currentRow().date("DATA_DOST");
+Date dataDostawy(const Row& wpis) {
+    return wpis.date("DATA_DOST");
 }
 
-int miesiacVAT() {
-    return currentRow().integer("MIES_VAT_D");
+int miesiacVAT(const Row& wpis) {
+    return wpis.integer("MIES_VAT_D");
 }
 
-bool dostawaWInnymRoku() {
-    return dataDostawy().year() != currentRow().integer("ROK_VAT_D");
+bool dostawaWInnymRoku(const Row& wpis) {
+    return dataDostawy(wpis).year() != wpis.integer("ROK_VAT_D");
 }
 
 }  // namespace
 
-bool korektaVIIDO() {
-    return korektaVIIDOmiesiac() != miesiacVAT() || dostawaWInnymRoku();
+bool korektaVIIDO(const Row& wpis) {
+    return korektaVIIDOmiesiac(wpis) != miesiacVAT(wpis) || dostawaWInnymRoku(wpis);
 }
 
-int korektaVIIDOrok() {
-    return dataDostawy().year();
+int korektaVIIDOrok(const Row& wpis) {
+    return dataDostawy(wpis).year();
 }
 
-int korektaVIIDOmiesiac() {
-    return dataDostawy().month();
+int korektaVIIDOmiesiac(const Row& wpis) {
+    return dataDostawy(wpis).month();
 }
 
-bool korektaVIUDO() {
-    return korektaVIUDOkwartal() != Kwartal(miesiacVAT()) || dostawaWInnymRoku();
+bool korektaVIUDO(const Row& wpis) {
+    return korektaVIUDOkwartal(wpis) != Kwartal(miesiacVAT(wpis)) || dostawaWInnymRoku(wpis);
 }
 
-int korektaVIUDOrok() {
-    return dataDostawy().year();
+int korektaVIUDOrok(const Row& wpis) {
+    return dataDostawy(wpis).year();
 }
 
-int korektaVIUDOkwartal() {
-    return Kwartal(dataDostawy().month());
+int korektaVIUDOkwartal(const Row& wpis) {
+    return Kwartal(dataDostawy(wpis).month());
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

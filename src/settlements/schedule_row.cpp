@@ -55,7 +55,7 @@ Pozycja Pozycja::zWpisu(const Row& wpis, std::string_view cTabela, const NaDzien
     pozycja.typ = typRozliczenia(wpis);
     // In the database the remarks would cost a query for each row.
     if (!XDLISSQLTABLE("DZIENNIK"))
-        pozycja.cUwagi = FunkcjeKsiegowe::UWAGI();
+        pozycja.cUwagi = FunkcjeKsiegowe::UWAGI(wpis);
     (cTabela == "WPISY" ? pozycja.nWprowadzonych : pozycja.nZaksiegowanych) = 1;
     return pozycja;
 }
