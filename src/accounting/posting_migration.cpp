@@ -1,17 +1,15 @@
 #include "accounting/posting_migration.hpp"
 
-#include <array>
-
+#include "library/document_symbols.hpp"
 #include "platform/application/settings_files.hpp"
 #include "platform/morwal/tables.hpp"
 #include "platform/runtime/number_text.hpp"
+#include "platform/runtime/text.hpp"
 #include "platform/tekra/diagnostics.hpp"
 
 namespace vostrel::KsiegowanieAutomatyczne {
 namespace {
 
-constexpr std::array aSymbole{"WZ", "WZ+", "KWZ", "PZ",  "KPZ", "FA",  "FA+", "KFA",
-                              "FW", "KFW", "FZ",  "KFZ", "PA",  "KPA", "RA",  "KRA"};
 constexpr std::string_view cSekcjaKont = "Księgowanie automatyczne";
 constexpr std::string_view cSekcjaRozrachunkow = "Rozrachunki automatyczne";
 constexpr std::string_view cSekcjaOpisow = "Opis zdarzenia gospodarczego";
@@ -50,8 +48,9 @@ void przeniesRegulyZUstawien() {
     IniFile oUstawienia;
     sprobuj([&] { oUstawienia = Ustawienia::ini("Ustawienia"); });
     bool lPrzeniesiono = false;
-    for (const std::string_view cSymbol : aSymbole)
-        sprobuj([&] { lPrzeniesiono = przenies(oUstawienia, cSymbol) || lPrzeniesiono; });
+    // The settings name a two-letter symbol without its blank, and so does the rule.
+    for (const std::string_view cSymbol : Symbole::ksiegowaneAutomatycznie.symbole())
+        sprobuj([&] { lPrzeniesiono = przenies(oUstawienia, withoutTrailingBlanks(cSymbol)) || lPrzeniesiono; });
     if (lPrzeniesiono)
         sprobuj([&] { oUstawienia.save(); });
 }

@@ -21,7 +21,7 @@ Miesiac najblizszyZDanymi(Miesiac szukany) {
     const bool lPozniejszy = szukany.nRok > RokKsiegowy();
     int nRok = RokKsiegowy();
     // The bounds follow nRok, so the range narrows and the folder nearest the year asked for wins, on either side.
-    for (const int nObecny : yearsPresent())
+    for (const int nObecny : yearsUnderRoot(YearEntries::folders))
         if (nObecny >= std::min(nRok, szukany.nRok) && nObecny <= std::max(nRok, szukany.nRok))
             nRok = nObecny;
     return nRok == szukany.nRok ? szukany : Miesiac{nRok, lPozniejszy ? 12 : 1};

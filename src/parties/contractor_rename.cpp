@@ -45,7 +45,7 @@ std::string zapytanie(std::string_view cTabela) {
 std::vector<int> lataDoPrzejrzenia() {
     if (std::ranges::all_of(aWszystkie, [](std::string_view cTabela) { return XQLISKNOWN(zapytanie(cTabela)); }))
         return {};
-    return numbersUnderRoot();
+    return yearsUnderRoot(YearEntries::named);
 }
 
 struct ZmianaNazwy {

@@ -26,7 +26,7 @@ bool istnieje(int nRok) {
 
 std::vector<int> dostepneLata() {
     try {
-        return numbersUnderRoot();
+        return yearsUnderRoot(YearEntries::named);
     } catch (const RuntimeError&) {
         return {};
     }

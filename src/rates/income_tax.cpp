@@ -14,11 +14,6 @@ constexpr Decimal nStawkaLiniowa = 0.19_dec;
 constexpr int nNajwiecejPrzedzialow = 4;
 constexpr int nRokBezUlgiWCzwartymPrzedziale = 2017;
 
-// The tax itself takes each cut a month early, as that month's advance falls due under the new law.
-// For 2019 it takes the rate of the whole year: nine months at 18% and three at 17%.
-constexpr Obnizka obnizkaPodatku2019{.nRok = 2019, .nOdMiesiaca = 9, .nPrzed = 18, .nPo = 17.75_dec};
-constexpr Obnizka obnizkaPodatku2022{.nRok = 2022, .nOdMiesiaca = 6, .nPrzed = 17, .nPo = 12};
-
 struct Przedzial {
     std::optional<Decimal> nGranica;  ///< where the next band begins; none in the last
     Stawka stawka;
@@ -51,21 +46,21 @@ std::size_t indeksPrzedzialu(const Skala& aSkala, const Decimal& nDochod) {
 }
 
 bool czyUstawowa2019(const Decimal& nStawka, int nRok) {
-    return nRok == obnizka2019.nRok &&
-           (nStawka == obnizka2019.nPrzed || nStawka == obnizka2019.nPo || nStawka == obnizkaPodatku2019.nPo);
+    return nRok == obnizka2019.nRok && (nStawka == obnizka2019.nPrzed || nStawka == obnizka2019.wSkali.nStawki ||
+                                        nStawka == obnizka2019.wPodatku.nStawki);
 }
 
 Decimal pierwszaStawkaPodatku(const Decimal& nZapisana, int nRok, int nMiesiac) {
     if (czyUstawowa2019(nZapisana, nRok))
-        return obnizkaPodatku2019.stawkaW(nMiesiac);
-    return obnizkaPodatku2022.obniz(nZapisana, nRok, nMiesiac);
+        return obnizka2019.stawkaW(obnizka2019.wPodatku, nMiesiac);
+    return obnizka2022.obniz(obnizka2022.wPodatku, nZapisana, nRok, nMiesiac);
 }
 
 Decimal pierwszaStawkaMiesiaca(const Decimal& nZapisana, int nRok, int nMiesiac) {
     if (czyUstawowa2019(nZapisana, nRok))
-        return obnizka2019.stawkaW(nMiesiac);
-    if (nRok == obnizka2022.nRok && (nZapisana == obnizka2022.nPrzed || nZapisana == obnizka2022.nPo))
-        return obnizka2022.stawkaW(nMiesiac);
+        return obnizka2019.stawkaW(obnizka2019.wSkali, nMiesiac);
+    if (nRok == obnizka2022.nRok && (nZapisana == obnizka2022.nPrzed || nZapisana == obnizka2022.wSkali.nStawki))
+        return obnizka2022.stawkaW(obnizka2022.wSkali, nMiesiac);
     return nZapisana;
 }
 

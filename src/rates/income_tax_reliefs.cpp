@@ -51,7 +51,7 @@ using PoleRoku = std::function<Decimal(std::string_view cPole)>;
 Decimal obliczUlgePodatkowa(int nRok, int nMiesiac, const PoleRoku& bPole) {
     Decimal nStawka = bPole("STAWKA1");
     for (const Obnizka& obnizka : {obnizka2019, obnizka2022})
-        nStawka = obnizka.obniz(nStawka, nRok, nMiesiac);
+        nStawka = obnizka.obniz(obnizka.wSkali, nStawka, nRok, nMiesiac);
     const Decimal nRoczna = kwotaZmniejszajaca(nRok, bPole("KW_ZM_POD"), bPole("ULGA_POD"), nStawka);
     const Decimal nMiesieczna = doGroszy(nRoczna / nMiesiecyWRoku);
     // Twelve shares must not exceed the year's amount.

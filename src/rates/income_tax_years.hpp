@@ -14,21 +14,33 @@ inline Query wierszRoku(int nRok) {
 
 /// A cut of the scale's first rate that came into force during a year.
 struct Obnizka {
-    int nRok;
-    int nOdMiesiaca;
-    Decimal nPrzed;
-    Decimal nPo;
+    /// From which month of the year the new rate holds, and which it is.
+    struct Od {
+        int nMiesiaca;
+        Decimal nStawki;
+    };
 
-    Decimal stawkaW(int nMiesiac) const { return nMiesiac >= nOdMiesiaca ? nPo : nPrzed; }
-    /// The new rate in place of the old one; any other stays.
-    Decimal obniz(const Decimal& nStawka) const { return nStawka == nPrzed ? nPo : nStawka; }
-    /// The same, but only in the rest of the year of the cut.
-    Decimal obniz(const Decimal& nStawka, int nWRoku, int nMiesiac) const {
-        return nWRoku == nRok && nMiesiac >= nOdMiesiaca ? obniz(nStawka) : nStawka;
+    int nRok;
+    Decimal nPrzed;
+    Od wSkali;    ///< in the bands answered for a month, and in the month's share of the reducing amount
+    Od wPodatku;  ///< in the tax itself
+
+    /// The first rate of a month of the year of the cut, as the bands or the tax take it.
+    Decimal stawkaW(const Od& od, int nMiesiac) const { return nMiesiac >= od.nMiesiaca ? od.nStawki : nPrzed; }
+    /// The new rate of the bands in place of the old one; any other stays.
+    Decimal obniz(const Decimal& nStawka) const { return nStawka == nPrzed ? wSkali.nStawki : nStawka; }
+    /// The same, but only in the year of the cut from the month that `od` names.
+    Decimal obniz(const Od& od, const Decimal& nStawka, int nWRoku, int nMiesiac) const {
+        return nWRoku == nRok && nMiesiac >= od.nMiesiaca && nStawka == nPrzed ? od.nStawki : nStawka;
     }
 };
 
-constexpr Obnizka obnizka2019{.nRok = 2019, .nOdMiesiaca = 10, .nPrzed = 18, .nPo = 17};
-constexpr Obnizka obnizka2022{.nRok = 2022, .nOdMiesiaca = 7, .nPrzed = 17, .nPo = 12};
+// The tax takes each cut a month early, as that month's advance falls due under the new law. For 2019 it takes
+// the rate of the whole year: nine months at 18% and three at 17%.
+// clang-format off
+//                           year  before  the bands {from, rate}  the tax {from, rate}
+constexpr Obnizka obnizka2019{2019, 18,     {10, 17},              {9, 17.75_dec}};
+constexpr Obnizka obnizka2022{2022, 17,     { 7, 12},              {6, 12}};
+// clang-format on
 
 }  // namespace vostrel::PodatekDochodowy

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "library/document_symbols.hpp"
+#include "platform/runtime/text.hpp"
 #include "platform/tekra/record_enumerator.hpp"
 #include "settlements/schedule.hpp"
 #include "settlements/schedule_scope.hpp"
@@ -14,9 +15,6 @@ namespace {
 // The orders by the contractor's short name.
 constexpr int porzadekWpisow = 2;
 constexpr int porzadekNaglowkow = 10;
-
-constexpr GrupaSymboli fakturZakupu("PZ |KPZ|RR |KRR");
-constexpr GrupaSymboli fakturSprzedazy("WZ |WZ+|KWZ|FA |FA+|KFA|PA |KPA|RA |KRA");
 
 /// The schedule that is asked for.
 struct Zadanie {
@@ -103,12 +101,13 @@ Array przygotuj(const Zadanie& zadanie) {
 }  // namespace
 
 Array przygotujTerminarzZobowiazanWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia) {
-    return przygotuj({TypRozliczenia::zobowiazanie, fakturZakupu, cNazwaSkr.value_or(""), {dDoDnia, {}}, {}});
+    return przygotuj({TypRozliczenia::zobowiazanie, Symbole::fakturZakupu, cNazwaSkr.value_or(""), {dDoDnia, {}}, {}});
 }
 
 Array przygotujTerminarzNaleznosciWPamieci(std::optional<std::string_view> cNazwaSkr, std::optional<Date> dDoDnia,
                                            std::optional<std::string_view> cRodzaj) {
-    return przygotuj({TypRozliczenia::naleznosc, fakturSprzedazy, cNazwaSkr.value_or(""), {dDoDnia, {}}, cRodzaj});
+    return przygotuj(
+        {TypRozliczenia::naleznosc, Symbole::fakturSprzedazy, cNazwaSkr.value_or(""), {dDoDnia, {}}, cRodzaj});
 }
 
 }  // namespace vostrel::FunkcjeRozliczenia

@@ -1,11 +1,11 @@
 #include "warehouse/document_search.hpp"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 
 #include "library/document_keys.hpp"
+#include "library/document_symbols.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/runtime/text.hpp"
@@ -13,9 +13,6 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-constexpr std::array aSymbolePrzedFaktura{"FA",  "RA",  "RR",  "FW",  "FP",  "FZ", "FA+",
-                                          "KFA", "KRA", "KRR", "KFW", "KFP", "KFZ"};
-constexpr std::array aSymboleWeWpisie{"FA", "KFA", "RA", "KRA", "FZ", "KFZ", "FP", "KFP", "RR", "KRR", "FW", "KFW"};
 /// An invoice number may be stored with its counter aligned to the right.
 constexpr int najwiekszeWciecie = 4;
 constexpr int trybKluczy = 1;
@@ -38,8 +35,8 @@ void dodajRaz(std::vector<Znaleziony>& aZnalezione, Znaleziony nowy) {
 /// Every way in which the invoice that the text names may have its number stored.
 std::vector<std::string> numeryFaktury(std::string_view cTekst) {
     std::vector aNumery{trim(cTekst)};
-    for (const std::string_view cSymbol : aSymbolePrzedFaktura)
-        if (cTekst.starts_with(cSymbol))
+    for (std::string_view cSymbol : Symbole::przedNumeremFaktury.symbole())
+        if (cSymbol = withoutTrailingBlanks(cSymbol); cTekst.starts_with(cSymbol))
             aNumery.push_back(trim(cTekst.substr(cSymbol.size())));
     // A blank number would name every document that has no invoice.
     std::erase(aNumery, "");
@@ -125,9 +122,10 @@ std::vector<ZnalezionyWiersz> wyszukajDokumentKsiegowy(std::string_view cNumer, 
     dodajWpisy(aWpisy, cNumer, dData.value_or(Date()));
     if (!aWpisy.empty() || lBezPrefiksu.value_or(false))
         return aWpisy;
-    for (const char* cSymbol : aSymboleWeWpisie)
+    for (const std::string_view cSymbol : Symbole::przedNumeremWpisu.symbole())
         for (const char* cOdstep : {"", " "})
-            dodajWpisy(aWpisy, std::string(cSymbol).append(cOdstep).append(cNumer), dData.value_or(Date()));
+            dodajWpisy(aWpisy, std::string(withoutTrailingBlanks(cSymbol)).append(cOdstep).append(cNumer),
+                       dData.value_or(Date()));
     return aWpisy;
 }
 

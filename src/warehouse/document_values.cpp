@@ -7,12 +7,10 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-constexpr GrupaSymboli fakturWewnetrznych("FW |KFW");
-
 Wycena wycenaDokumentu(const KluczMagazynowy& dokument, Array aKwoty) {
     const Query naglowek = dokument.wiersze("OBROTYD");
     Wycena wycena = Wycena::zNaglowkiem(std::move(aKwoty), naglowek);
-    wycena.lZawszeZVat = fakturWewnetrznych.zawiera(dokument.cSymbol);
+    wycena.lZawszeZVat = Symbole::fakturWewnetrznych.zawiera(dokument.cSymbol);
     // A correction is taxed at the rates of the document that it corrects.
     if (naglowek && maPozycjeKorygujace(dokument.cSymbol)) {
         if (const Query korygowany = KluczMagazynowy::korygowanyPrzez(*naglowek).wiersze("OBROTYD"))

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "library/document_keys.hpp"
+#include "library/document_symbols.hpp"
 #include "platform/runtime/clock.hpp"
 #include "rates/exchange_rates.hpp"
 #include "warehouse/item_lines.hpp"
@@ -14,9 +15,6 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-constexpr GrupaSymboli zakupy("PZ |KPZ");
-constexpr GrupaSymboli korektyPrzyjec("KPZ|KRR");
-
 /// How the prices of a receipt are to be read. Only a purchase may be gross or in a foreign currency.
 struct WarunkiPrzyjecia {
     Date dData;
@@ -25,7 +23,7 @@ struct WarunkiPrzyjecia {
     std::string cWaluta;
 
     static WarunkiPrzyjecia dla(const Row& pozycja) {
-        if (zakupy.zawiera(pozycja.text("SYMBOL"))) {
+        if (Symbole::zakupyWarstw.zawiera(pozycja.text("SYMBOL"))) {
             if (const Query naglowek = KluczMagazynowy::zWiersza(pozycja).wiersze("OBROTYD"))
                 return {naglowek->date("DATA_DOK"), naglowek->logical("CENA_BRT"), naglowek->number("KURS"),
                         naglowek->text("WALUTA")};
@@ -61,7 +59,8 @@ public:
         const Decimal nNetto = warunki.netto(IloscICena::zPozycji(pozycja).nCena, pozycja.integer("STAWKAVAT"));
         nCena_ = Kursy::przeliczCene(nNetto, warunki.nKurs, warunki.cWaluta);
 
-        if (korektyPrzyjec.zawiera(cSymbol) && nIlosc.isZero() && pozycja.number("CENA") != pozycja.number("CENA_RZ"))
+        if (Symbole::korektyPrzyjec.zawiera(cSymbol) && nIlosc.isZero() &&
+            pozycja.number("CENA") != pozycja.number("CENA_RZ"))
             zapamietajKorekteCeny(pozycja, warunki);
         else
             aWarstwy_.push_back({nIlosc, nCena_, warunki.dData, pozycja.recordNumber()});
@@ -116,9 +115,9 @@ std::vector<WarstwaFifo> stanFifo(const KluczTowaru& towar, const std::optional<
     if (rozklad.gotowy())
         return {};
 
-    PozycjeTowaru pozycje(towar, {.cWarunek = "SYMBOL IN " + przyjecia.listaSql()});
+    PozycjeTowaru pozycje(towar, {.cWarunek = "SYMBOL IN " + Symbole::przyjecia.listaSql()});
     while (const Row* pozycja = rozklad.gotowy() ? nullptr : pozycje.nastepna())
-        if (przyjecia.zawiera(pozycja->text("SYMBOL")) && !(chwila && chwila->poprzedza(*pozycja, lWlacznie)))
+        if (Symbole::przyjecia.zawiera(pozycja->text("SYMBOL")) && !(chwila && chwila->poprzedza(*pozycja, lWlacznie)))
             rozklad.dodajPrzyjecie(*pozycja);
     return std::move(rozklad).warstwy();
 }

@@ -11,6 +11,7 @@
 #include "platform/morwal/queries.hpp"
 #include "platform/morwal/tables.hpp"
 #include "platform/runtime/files.hpp"
+#include "platform/runtime/text.hpp"
 #include "platform/tekra/windows/options_editor.hpp"
 
 namespace vostrel {
@@ -71,13 +72,11 @@ struct Seria {
 };
 
 std::optional<Seria> seriaSymbolu(std::string_view cSymbol, std::optional<bool> lParagon) {
-    constexpr GrupaSymboli numerowane("RR |KRR|WZ |WZ+|KWZ|FA |KFA|PA |KPA|RA |KRA");
-    constexpr GrupaSymboli paragony("PA |KPA");
-    if (!numerowane.zawiera(cSymbol))
+    if (!Symbole::numerowane.zawiera(cSymbol))
         return std::nullopt;
     if (Symbole::fakturRolnika.zawiera(cSymbol))
         return Seria{"NumeracjaFakturRR", "Pominięto fakturę "};
-    if (paragony.zawiera(cSymbol) || lubPole(lParagon, "LPARA"))
+    if (Symbole::paragony.zawiera(cSymbol) || lubPole(lParagon, "LPARA"))
         return Seria{"NumeracjaParagonow", "Pominięto paragon "};
     return Seria{"NumeracjaFaktur", "Pominięto fakturę "};
 }

@@ -13,8 +13,6 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-constexpr GrupaSymboli zakupy("PZ ");
-constexpr GrupaSymboli sprzedaze("WZ |FA |PA |RA ");
 constexpr int lataSprzedazyWstecz = 2;
 constexpr int ostatniMozliwyRok = 9999;
 
@@ -72,7 +70,7 @@ CenaIRodzaj cenaDlaKontrahenta(const Value& xKontrahent, const KluczTowaru& towa
 }  // namespace
 
 std::optional<CenaIRodzaj> ostatniaCenaZakupu(std::string_view cKontrahent, const KluczTowaru& towar) {
-    if (const std::optional<CenaIRodzaj> ostatnia = ostatniaCena({cKontrahent, towar, zakupy}))
+    if (const std::optional<CenaIRodzaj> ostatnia = ostatniaCena({cKontrahent, towar, Symbole::zakupyOstatniejCeny}))
         return ostatnia;
     const std::optional<Decimal> nCena = cenaZakupuTowaru(towar);
     return nCena ? std::optional(CenaIRodzaj{*nCena}) : std::nullopt;
@@ -80,7 +78,8 @@ std::optional<CenaIRodzaj> ostatniaCenaZakupu(std::string_view cKontrahent, cons
 
 std::optional<CenaIRodzaj> ostatniaCenaSprzedazy(std::string_view cKontrahent, const KluczTowaru& towar) {
     const int nLataWstecz = lataSprzedazyWstecz + oUstawieniaFirmy()["SWOCKL"].integer();
-    return ostatniaCena({cKontrahent, towar, sprzedaze, RokKsiegowy() - nLataWstecz, RokKsiegowy()});
+    return ostatniaCena(
+        {cKontrahent, towar, Symbole::sprzedazeOstatniejCeny, RokKsiegowy() - nLataWstecz, RokKsiegowy()});
 }
 
 Decimal cenaSprzedazy(const Value& xKontrahent, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,

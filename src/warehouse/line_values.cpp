@@ -48,8 +48,7 @@ KorektaPozycji::KorektaPozycji(const Row& pozycja) : przed(przedKorekta(pozycja)
 }
 
 bool maPozycjeKorygujace(std::string_view cSymbol) {
-    // Unfilled, "FA" would be found inside "KFA".
-    return Symbole::korekt.zawiera(padRight(cSymbol, SzerokoscKlucza::symbol));
+    return Symbole::korekt.zawiera(cSymbol);
 }
 
 Decimal wartosc(const Value& xSymbol) {

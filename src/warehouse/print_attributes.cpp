@@ -17,7 +17,6 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-constexpr GrupaSymboli zaliczkowe("FZ |KFZ");
 constexpr Decimal limitFakturyUproszczonej = 450;
 constexpr Decimal stawkaFunduszuPromocji = 0.001_dec;
 
@@ -70,7 +69,7 @@ bool korekta(std::optional<std::string_view> cSymbol) {
 bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument) {
     const KeptArea obszar;
     const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
-    if (zaliczkowe.zawiera(klucz.cSymbol))
+    if (Symbole::zaliczkowe.zawiera(klucz.cSymbol))
         return false;
 
     const Array aZaliczka = classObject("KartotekaTowarowSpecjalnych").send("pobierz", "Zaliczka", false).array();

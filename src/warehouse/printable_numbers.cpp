@@ -5,12 +5,10 @@
 #include "platform/application/firm.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/runtime/number_text.hpp"
+#include "platform/runtime/text.hpp"
 
 namespace vostrel::FunkcjeMagazynu {
 namespace {
-
-constexpr GrupaSymboli zNumeremFaktury("FA |KFA|FP |KFP|FW |KFW|RR |KRR|FZ |KFZ|PA |KPA|RA |KRA");
-constexpr GrupaSymboli ksiegowaneZSymbolem("FA |KFA|FZ |KFZ|RR |KRR|FW |KFW|FA+|FP |KFP|PA |KPA|RA |KRA");
 
 // The firm's ways to post an invoice number. Any other is the number alone.
 constexpr int symbolOdstepNumer = 1;
@@ -47,14 +45,14 @@ std::string pelenNumer(int nRok, std::optional<std::string_view> cSymbol, int nM
 
 std::string numerDokumentu(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura) {
     const auto [nRok, cSymbol, nMiesiac, nNumer] = dokument.uzupelniony(currentRow());
-    if (zNumeremFaktury.zawiera(cSymbol))
+    if (Symbole::zNumeremFaktury.zawiera(cSymbol))
         return zSymbolem(cSymbol, trim(lubPole(cFaktura, "FAKTURA")));
     return pelenNumer(nRok, cSymbol, nMiesiac, nNumer);
 }
 
 std::string numerDokumentuDoSortowania() {
     const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza(currentRow());
-    if (zNumeremFaktury.zawiera(cSymbol))
+    if (Symbole::zNumeremFaktury.zawiera(cSymbol))
         return numerDokumentu();
     return zSymbolem(cSymbol, STRTRIM(nRok) + '/' + zeroPadded(nMiesiac, cyfryMiesiaca) + '/' +
                                   zeroPadded(nNumer, cyfryNumeruDoSortowania));
@@ -69,7 +67,7 @@ std::string numerFaktury(std::optional<std::string_view> cFaktura, std::optional
                          std::optional<bool> lBezSymbolu) {
     std::string cNumer = lubPole(cFaktura, "FAKTURA");
     const std::string cSymbolFaktury = lubPole(cSymbol, "SYMBOL");
-    const bool lZSymbolem = !lubPole(lBezSymbolu, "FAKTURA_DN") && ksiegowaneZSymbolem.zawiera(cSymbolFaktury);
+    const bool lZSymbolem = !lubPole(lBezSymbolu, "FAKTURA_DN") && Symbole::ksiegowaneZSymbolem.zawiera(cSymbolFaktury);
     const std::string cPrzedrostek = lZSymbolem ? trim(cSymbolFaktury) : "";
     switch (oFirma().nSposobKsiegowaniaFakturyZMagazynu) {
         case symbolOdstepNumer: return cPrzedrostek + ' ' + cNumer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/document_symbols.hpp"
 #include "library/rounding.hpp"
 #include "warehouse/item_lines.hpp"
 
@@ -19,14 +20,13 @@ bool Chwila::poprzedza(const Row& pozycja, std::optional<bool> lWlacznie) const 
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-constexpr GrupaSymboli bezWplywuNaStan("KFW|FW |FP |KFP|WZ+|FA+|FZ |KFZ");
 constexpr Decimal bezLimitu = 100'000'000'000'000'000'000_dec;
 
 Decimal zmianaStanu(const Row& pozycja) {
     const std::string cSymbol = pozycja.text("SYMBOL");
-    if (bezWplywuNaStan.zawiera(cSymbol))
+    if (Symbole::bezWplywuNaStan.zawiera(cSymbol))
         return 0;
-    return przyjecia.zawiera(cSymbol) ? pozycja.number("ILOSC") : -pozycja.number("ILOSC");
+    return Symbole::przyjecia.zawiera(cSymbol) ? pozycja.number("ILOSC") : -pozycja.number("ILOSC");
 }
 
 }  // namespace

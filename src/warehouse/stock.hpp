@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "library/document_symbols.hpp"
 #include "warehouse/item.hpp"
 
 namespace vostrel {
@@ -29,9 +28,6 @@ struct Conversion<Chwila> {
 }  // namespace vostrel
 
 namespace vostrel::FunkcjeMagazynu {
-
-/// The documents that raise stock.
-constexpr GrupaSymboli przyjecia("KPZ|PZ |PW |BO |MM+|PR |RR |KRR");
 
 /// The stock that is not reserved; 1e20 for a service, which has no limit, and 0 for an item that is not there.
 Decimal dostepnyStan(const KluczTowaru& towar);

@@ -99,7 +99,7 @@ std::vector<std::string> FirmTest::filesOf(const TableDefinition& table) const {
     if (!table.perYear())
         return {root() + '/' + table.name};
     std::vector<std::string> files;
-    for (const int year : yearsPresent())
+    for (const int year : yearsUnderRoot(YearEntries::folders))
         files.push_back(nativePath(yearFolder(year) + table.name));
     return files;
 }

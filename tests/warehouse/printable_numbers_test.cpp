@@ -34,6 +34,11 @@ TEST(NumberForms, AnInvoiceIsPostedAsTheFirmChooses) {
              Case{2, "FA ", true, "12/24 "},
              Case{1, "WZ ", false, " 12/24 "},
              Case{1, "FA+", false, "FA+ 12/24 "},
+             // A symbol is whole: trimmed it is still one, and a part of one is none.
+             Case{1, "FA", false, "FA 12/24 "},
+             Case{1, "", false, " 12/24 "},
+             Case{1, "A", false, " 12/24 "},
+             Case{1, "KF", false, " 12/24 "},
          }) {
         oFirma().nSposobKsiegowaniaFakturyZMagazynu = setting;
         EXPECT_EQ(warehouse("numerFaktury", "12/24 ", symbol, withoutSymbol), posted) << setting << symbol;

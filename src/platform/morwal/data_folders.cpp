@@ -51,19 +51,15 @@ std::string yearFolder(int year) {
     return KatalogKorzenia() + std::to_string(year) + '\\';
 }
 
-std::vector<int> numbersUnderRoot() {
+std::vector<int> yearsUnderRoot(YearEntries entries) {
     constexpr std::size_t mostDigits = std::numeric_limits<int>::digits10;
-    std::set<int> numbers;
+    std::set<int> years;
     for (const std::string& entry : listFolder(KatalogKorzenia()))
         if (const std::string name = trim(entry); isDigits(name) && name.front() != '0' && name.size() <= mostDigits)
-            numbers.insert(std::stoi(name));
-    return {numbers.begin(), numbers.end()};
-}
-
-std::vector<int> yearsPresent() {
-    std::vector<int> years = numbersUnderRoot();
-    std::erase_if(years, [](int year) { return std::to_string(year).size() != 4 || !isFolder(yearFolder(year)); });
-    return years;
+            years.insert(std::stoi(name));
+    if (entries == YearEntries::folders)
+        std::erase_if(years, [](int year) { return std::to_string(year).size() != 4 || !isFolder(yearFolder(year)); });
+    return {years.begin(), years.end()};
 }
 
 }  // namespace vostrel

@@ -20,10 +20,17 @@ std::string& KatalogProgramu();
 /// The data root, the year and "\".
 std::string yearFolder(int year);
 
-/// The whole numbers, written plainly, that name a folder or a file under the data root; each once, ascending.
-std::vector<int> numbersUnderRoot();
-/// Those of them that have four digits and a folder.
-std::vector<int> yearsPresent();
+/// Which entries of the data root name a year.
+enum class YearEntries {
+    /// Every entry, file or folder, whose name, blanks around it aside, is a whole number written plainly: "999",
+    /// " 2021" and a file "2017", but not "0123" or "2021a". The years that the firm is said to have.
+    named,
+    /// Only the folders named by the four digits alone, which can hold a year's tables.
+    folders,
+};
+
+/// The years that the data root's entries name, each once, ascending. Raises an error when the root cannot be listed.
+std::vector<int> yearsUnderRoot(YearEntries entries);
 
 /// Makes another year the current one until the end of the scope.
 class [[nodiscard]] SwitchedYear {

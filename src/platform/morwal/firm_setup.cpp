@@ -66,7 +66,7 @@ void openFirm(std::string_view root, std::optional<int> year) {
     if (!isFolder(root))
         throw RuntimeError(std::string(root) + ": there is no such folder");
     KatalogKorzenia() = nativePath(root) + '\\';
-    const std::vector<int> years = yearsPresent();
+    const std::vector<int> years = yearsUnderRoot(YearEntries::folders);
     RokKsiegowy() = year.value_or(years.empty() ? today().year() : years.back());
     KatalogDanych() = yearFolder(RokKsiegowy());
 }

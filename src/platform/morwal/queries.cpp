@@ -110,7 +110,7 @@ const Module exports([](Module& m) {
     m.function("XQLNEXT", XQLNEXT);
     m.function("XQLCLOSE", [] { closeArea(hostQuery().row); });
     m.function("XQLRECNO", [] { return currentRow().recordNumber(); });
-    m.function("XQLEXISTS", [](std::string_view text, Arguments values) { return findRows(text, values) != nullptr; });
+    m.function("XQLEXISTS", [](std::string_view text, Arguments values) { return findsRow(text, values); });
     m.function("XQLPARSE", [](std::string_view text, Arguments values) { return withSqlLiterals(text, values); });
     m.function("XQLISKNOWN", XQLISKNOWN);
 });
@@ -120,6 +120,10 @@ const Module exports([](Module& m) {
 Query openQuery(std::string_view text, std::span<const Value> values) {
     auto rows = findRows(text, values);
     return rows ? Query(std::move(rows), OpenArea::Kind::query) : Query();
+}
+
+bool findsRow(std::string_view text, std::span<const Value> values) {
+    return findRows(text, values) != nullptr;
 }
 
 bool XQLISKNOWN(std::string_view text) {

@@ -24,6 +24,8 @@ namespace vostrel {
 using Query = OpenArea;
 
 Query openQuery(std::string_view text, std::span<const Value> values);
+/// What `XQLEXISTS` answers, for values already converted. No work area is opened for it.
+bool findsRow(std::string_view text, std::span<const Value> values);
 
 template <class... Values>
 Query XQL(std::string_view text, const Values&... values) {
@@ -33,7 +35,7 @@ Query XQL(std::string_view text, const Values&... values) {
 /// Whether a row matches.
 template <class... Values>
 bool XQLEXISTS(std::string_view text, const Values&... values) {
-    return static_cast<bool>(XQL(text, values...));
+    return findsRow(text, std::array<Value, sizeof...(Values)>{toValue(values)...});
 }
 
 /// The text with its values written into it, as literals that they cannot break out of.

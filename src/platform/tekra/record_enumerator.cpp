@@ -55,7 +55,7 @@ void EnumeratorRekordow::Otworz() {
         addSource(firmDatabase()->select(*sql, {}), RokKsiegowy());
         return;
     }
-    for (const int year : table_.perYear() ? yearsPresent() : std::vector{RokKsiegowy()})
+    for (const int year : table_.perYear() ? yearsUnderRoot(YearEntries::folders) : std::vector{RokKsiegowy()})
         if (isWanted(year))
             addSource(rowsOf(year), year);
     if (needsSorting())
