@@ -1,3 +1,4 @@
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 #include "library/transaction_type.hpp"
 #include "warehouse/additional_description.hpp"
@@ -39,6 +40,24 @@ namespace {
 template <class... Rejestr>
 auto oTypie(bool (TypTransakcji::*pytanie)(Rejestr...) const) {
     return [pytanie](const TypTransakcji& typ, Rejestr... rejestr) { return (typ.*pytanie)(rejestr...); };
+}
+
+/// The item and the rate key that are left out are the current record's, read before any price is sought.
+Decimal cenaSprzedazyBiezacej(const Value& xKontrahent, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,
+                              bool lBrutto, std::optional<Date> dData) {
+    const std::string cMagazyn = lubPole(towar.cMagazyn, "MAGAZYN");
+    const std::string cIndeks = lubPole(towar.cIndeks, "INDEX");
+    const int nKluczStawki = lubPole(nKlucz, "STAWKAVAT");
+    return FunkcjeMagazynu::cenaSprzedazy(xKontrahent, {cMagazyn, cIndeks}, nKluczStawki, lBrutto, dData);
+}
+
+/// What is left out is the current goods' field.
+std::optional<Towar::CenaZaJednostke> cenaZaJednostkeGlownaBiezacej(const std::optional<Decimal>& nCena,
+                                                                    std::optional<std::string_view> cJednostka,
+                                                                    std::optional<std::string_view> cNazwa) {
+    const std::string cJednostkaSprzedazy = lubPole(cJednostka, "JM");
+    const std::string cNazwaTowaru = lubPole(cNazwa, "NAZWA");
+    return Towar::cenaZaJednostkeGlowna(lubPole(nCena, "CENA"), cJednostkaSprzedazy, cNazwaTowaru);
 }
 
 }  // namespace
@@ -121,12 +140,12 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartoscDokumentuNettoIBrutto", wartoscDokumentuNettoIBrutto);
 
     // Values of lines.
-    c.method("wartosc", wartosc);
-    c.method("wartoscPrzedKorekta", wartoscPrzedKorekta);
-    c.method("wartoscPoKorekcie", wartoscPoKorekcie);
-    c.method("cenaJednostkowa", cenaJednostkowa);
-    c.method("cenaJednostkowaPrzedKorekta", cenaJednostkowaPrzedKorekta);
-    c.method("cenaJednostkowaPoKorekcie", cenaJednostkowaPoKorekcie);
+    c.method("wartosc", naBiezacymRekordzie(wartosc));
+    c.method("wartoscPrzedKorekta", naBiezacymRekordzie(wartoscPrzedKorekta));
+    c.method("wartoscPoKorekcie", naBiezacymRekordzie(wartoscPoKorekcie));
+    c.method("cenaJednostkowa", naBiezacymRekordzie(cenaJednostkowa));
+    c.method("cenaJednostkowaPrzedKorekta", naBiezacymRekordzie(cenaJednostkowaPrzedKorekta));
+    c.method("cenaJednostkowaPoKorekcie", naBiezacymRekordzie(cenaJednostkowaPoKorekcie));
 
     // Values of orders, offers and templates.
     c.method("wartoscZamowieniaKwoty", wartoscZamowieniaKwoty);
@@ -163,15 +182,19 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("uwzglednijCennik", uwzglednijCennik);
     c.method("ostatniaCenaZakupu", ostatniaCenaZakupu);
     c.method("ostatniaCenaSprzedazy", ostatniaCenaSprzedazy);
-    c.method("cenaSprzedazy", cenaSprzedazy);
-    c.method("cenaZakupu", cenaZakupu);
+    c.method("cenaSprzedazy", cenaSprzedazyBiezacej);
+    c.method("cenaZakupu", naBiezacymRekordzie(cenaZakupu));
 
     // Margins.
-    c.method("marza", marza);
-    c.method("marzaOdwrotna", marzaOdwrotna);
-    c.method("marzaPLN", marzaPLN);
-    c.method("narzut", narzut);
-    c.method("kolorCeny", kolorCeny);
+    c.method("marza", naBiezacymRekordzie(marza));
+    c.method("marzaOdwrotna", [](const Decimal& nMarza, const std::optional<Decimal>& nZakup) {
+        return marzaOdwrotna(nMarza, lubPole(nZakup, "CENA_ZAK"));
+    });
+    c.method("marzaPLN", naBiezacymRekordzie(marzaPLN));
+    c.method("narzut", [](const Decimal& nSprzedaz, const std::optional<Decimal>& nZakup) {
+        return narzut(nSprzedaz, lubPole(nZakup, "CENA_ZAK"));
+    });
+    c.method("kolorCeny", naBiezacymRekordzie(kolorCeny));
 
     // Transaction types.
     using Typ = TypTransakcji;
@@ -231,11 +254,11 @@ VOSTREL_CLASS(FUNKCJEZALACZNIKOWDOKUMENTOWMAGAZYNOWYCH, "FunkcjeZalacznikowDokum
 VOSTREL_CLASS(TOWAR, "Towar", c) {
     using namespace Towar;
     c.method("znajdz", znajdz);
-    c.method("synchronizujStan", synchronizujStan);
-    c.method("synchronizujCene", synchronizujCene);
-    c.method("synchronizujCene2", synchronizujCene2);
+    c.method("synchronizujStan", naBiezacymRekordzie(synchronizujStan));
+    c.method("synchronizujCene", naBiezacymRekordzie(synchronizujCene));
+    c.method("synchronizujCene2", naBiezacymRekordzie(synchronizujCene2));
     c.method("znajdzJednostekMiary", znajdzJednostekMiary);
-    c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlowna);
+    c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlownaBiezacej);
 }
 
 VOSTREL_CLASS(SZABLONY, "Szablony", c) {
