@@ -42,6 +42,22 @@ auto oTypie(bool (TypTransakcji::*pytanie)(Rejestr...) const) {
     return [pytanie](const TypTransakcji& typ, Rejestr... rejestr) { return (typ.*pytanie)(rejestr...); };
 }
 
+/// A rule on a document's key, a part of which that is left out is the current record's field.
+template <class Wynik, class... Parametry>
+auto zKluczemBiezacego(Wynik (*regula)(const KluczMagazynowy&, Parametry...)) {
+    return [regula](const NiepelnyKluczMagazynowy& dokument, Parametry... argumenty) -> Wynik {
+        return regula(dokument.uzupelniony(currentRow()), std::forward<Parametry>(argumenty)...);
+    };
+}
+
+/// What is left out is the current header's field, read in this order.
+std::string identyfikatorBiezacego(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura,
+                                   std::optional<std::string_view> cUID) {
+    const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
+    const std::string cNumerFaktury = lubPole(cFaktura, "FAKTURA");
+    return FunkcjeZalacznikowDokumentowMagazynowych::identyfikator(klucz, cNumerFaktury, lubPole(cUID, "UID"));
+}
+
 /// The item and the rate key that are left out are the current record's, read before any price is sought.
 Decimal cenaSprzedazyBiezacej(const Value& xKontrahent, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,
                               bool lBrutto, std::optional<Date> dData) {
@@ -79,18 +95,18 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
 
     // Printable numbers and dates.
     c.method("pelenNumer", pelenNumer);
-    c.method("numerDokumentu", numerDokumentu);
-    c.method("numerDokumentuDoSortowania", numerDokumentuDoSortowania);
-    c.method("numerDokumentuKorekta", numerDokumentuKorekta);
+    c.method("numerDokumentu", naBiezacymRekordzie(numerDokumentu));
+    c.method("numerDokumentuDoSortowania", naBiezacymRekordzie(numerDokumentuDoSortowania));
+    c.method("numerDokumentuKorekta", naBiezacymRekordzie(numerDokumentuKorekta));
     c.method("numerZamowienia", numerZamowienia);
     c.method("numerOferty", numerOferty);
     c.method("uproszczonyNumer", uproszczonyNumer);
-    c.method("numerFaktury", numerFaktury);
-    c.method("numerFakturyKSeF", numerFakturyKSeF);
-    c.method("numerFakturyKorygowanej", numerFakturyKorygowanej);
-    c.method("dataFakturyKorygowanej", dataFakturyKorygowanej);
-    c.method("numerParagonu", numerParagonu);
-    c.method("dataParagonu", dataParagonu);
+    c.method("numerFaktury", naBiezacymRekordzie(numerFaktury));
+    c.method("numerFakturyKSeF", naBiezacymRekordzie(numerFakturyKSeF));
+    c.method("numerFakturyKorygowanej", naBiezacymRekordzie(numerFakturyKorygowanej));
+    c.method("dataFakturyKorygowanej", naBiezacymRekordzie(dataFakturyKorygowanej));
+    c.method("numerParagonu", naBiezacymRekordzie(numerParagonu));
+    c.method("dataParagonu", naBiezacymRekordzie(dataParagonu));
 
     // Searches.
     c.method("wyszukajDokumentMagazynowy", wyszukajDokumentMagazynowyWTrybie);
@@ -126,7 +142,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("NAZWA_RZ", NAZWA_RZ);
     c.method("SWW", SWW);
     c.method("SWW_RZ", SWW_RZ);
-    c.method("sprawdzDokumentKorygujacy", sprawdzDokumentKorygujacy);
+    c.method("sprawdzDokumentKorygujacy", zKluczemBiezacego(sprawdzDokumentKorygujacy));
     c.method("PobierzDodatkowyOpisZKsefEx", PobierzDodatkowyOpisZKsefEx);
     c.method("ZapiszDodatkowyOpisDoKsefEx", ZapiszDodatkowyOpisDoKsefEx);
 
@@ -248,7 +264,7 @@ VOSTREL_CLASS(FUNKCJEKSEF, "FunkcjeKSeF", c) {
 VOSTREL_CLASS(FUNKCJEZALACZNIKOWDOKUMENTOWMAGAZYNOWYCH, "FunkcjeZalacznikowDokumentowMagazynowych", c) {
     using namespace FunkcjeZalacznikowDokumentowMagazynowych;
     c.method("obiekt", obiekt);
-    c.method("identyfikator", identyfikator);
+    c.method("identyfikator", identyfikatorBiezacego);
 }
 
 VOSTREL_CLASS(TOWAR, "Towar", c) {
@@ -273,13 +289,16 @@ VOSTREL_CLASS(SZABLONY, "Szablony", c) {
 VOSTREL_CLASS(WYSZUKAJDOKUMENTMAGAZYNOWY, "WyszukajDokumentMagazynowy", c) {
     using namespace WyszukajDokumentMagazynowy;
     c.inherits("WyszukajDokument");
-    c.method("wyszukaj", wyszukaj);
+    c.method("wyszukaj", naBiezacymRekordzie(wyszukaj));
     c.method("wybierz", wybierz);
 }
 
 VOSTREL_CLASS(WYSZUKAJTOWAR, "WyszukajTowar", c) {
     using namespace WyszukajTowar;
-    c.method("wyszukaj", wyszukaj);
+    c.method("wyszukaj", [](std::optional<std::string_view> cMagazyn, std::optional<std::string_view> cIndeks) {
+        const std::string cMagazynTowaru = lubPole(cMagazyn, "MAGAZYN");
+        return wyszukaj(cMagazynTowaru, lubPole(cIndeks, "INDEX"));
+    });
     c.method("wybierz", wybierz);
 }
 
