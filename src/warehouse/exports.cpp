@@ -115,19 +115,20 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("nazwaTowaru", nazwaTowaru);
 
     // Print attributes.
-    c.method("typDokumentu", typDokumentu);
+    c.method("typDokumentu", naBiezacymRekordzie(typDokumentu));
     c.method("oryginalKopia", oryginalKopia);
-    c.method("fakturaMarza", [] { return fakturaMarza(); });
-    c.method("funduszPromocji", funduszPromocji);
-    c.method("drukujInformacjeORabacie", drukujInformacjeORabacie);
-    c.method("GTU", GTU);
-    c.method("korekta", korekta);
-    c.method("przedstawicielHandlowy", przedstawicielHandlowy);
-    c.method("fakturaKoncowa", fakturaKoncowa);
-    c.method("fakturaUproszczona", fakturaUproszczona);
+    c.method("fakturaMarza", naBiezacymRekordzie(fakturaMarza));
+    c.method("funduszPromocji", zKluczemBiezacego(funduszPromocji));
+    c.method("drukujInformacjeORabacie", zKluczemBiezacego(drukujInformacjeORabacie));
+    c.method("GTU", zKluczemBiezacego(GTU));
+    c.method("korekta", [](std::optional<std::string_view> cSymbol) { return korekta(lubPole(cSymbol, "SYMBOL")); });
+    c.method("przedstawicielHandlowy",
+             [](std::optional<std::string_view> cKod) { return przedstawicielHandlowy(lubPole(cKod, "PRZED_HAND")); });
+    c.method("fakturaKoncowa", zKluczemBiezacego(fakturaKoncowa));
+    c.method("fakturaUproszczona", zKluczemBiezacego(fakturaUproszczona));
 
     // The icon of a header in the document list.
-    c.method("ikona", ikona);
+    c.method("ikona", naBiezacymRekordzie(ikona));
 
     // Bank accounts on invoices.
     c.method("DodajDomyslneKontaBankoweDlaFaktury", DodajDomyslneKontaBankoweDlaFaktury);
@@ -240,7 +241,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartosciDokumentuZapisaneWWalucieObcej", oTypie(&Typ::wartosciDokumentuZapisaneWWalucieObcej));
     c.method("doWyliczeniaProporcji", oTypie(&Typ::doWyliczeniaProporcji));
     c.method("wymaganyKodPL", oTypie(&Typ::wymaganyKodPL));
-    c.method("samofakturowanie", samofakturowanie);
+    c.method("samofakturowanie", naBiezacymRekordzie(samofakturowanie));
 }
 
 VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
