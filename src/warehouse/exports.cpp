@@ -1,6 +1,7 @@
 #include "library/defaults.hpp"
 #include "library/publishing.hpp"
 #include "library/transaction_type.hpp"
+#include "platform/runtime/class_builder.hpp"
 #include "warehouse/additional_description.hpp"
 #include "warehouse/attachments.hpp"
 #include "warehouse/correction_snapshot.hpp"
@@ -78,6 +79,28 @@ std::optional<Towar::CenaZaJednostke> cenaZaJednostkeGlownaBiezacej(const std::o
 
 }  // namespace
 
+// Invoices and fixed-asset documents are numbered alike, and each numbering is a class of its own.
+void Numeracja::publish(ClassBuilder& c) const {
+    const auto own = [this]<class Result, class... Parameters>(Result (Numeracja::*method)(Parameters...) const) {
+        return [this, method](Parameters... arguments) { return (this->*method)(arguments...); };
+    };
+    const auto ownOnCurrentRecord =
+        [this]<class Result, class... Parameters>(Result (Numeracja::*method)(const Row&, Parameters...) const) {
+            return [this, method](Parameters... arguments) { return (this->*method)(currentRow(), arguments...); };
+        };
+    c.method("format", own(&Numeracja::format));
+    c.method("formatZawieraMiesiac", own(&Numeracja::formatZawieraMiesiac));
+    c.method("preferowanaNumeracja", own(&Numeracja::preferowanaNumeracja));
+    c.method("zrob", own(&Numeracja::zrob));
+    c.method("numer", ownOnCurrentRecord(&Numeracja::numer));
+    c.method("miesiac", ownOnCurrentRecord(&Numeracja::miesiac));
+    c.method("rok", ownOnCurrentRecord(&Numeracja::rok));
+    c.method("trzeciCzlon", ownOnCurrentRecord(&Numeracja::trzeciCzlon));
+    c.method("indeks", ownOnCurrentRecord(&Numeracja::indeks));
+    c.method("doWyszukiwania", own(&Numeracja::doWyszukiwania));
+    c.method("walidujFormat", own(&Numeracja::walidujFormat));
+}
+
 VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     using namespace FunkcjeMagazynu;
     c.method("initClass", initClass);
@@ -85,7 +108,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     // Keys.
     c.method("kluczDokumentu", kluczDokumentu);
     c.method("indeksDokumentu", indeksDokumentu);
-    c.method("kluczFaktury", kluczFaktury);
+    c.method("kluczFaktury", naBiezacymRekordzie(kluczFaktury));
     c.method("kluczSzablonu", kluczSzablonu);
     c.method("kluczZamowienia", kluczZamowienia);
     c.method("kluczOferty", kluczOferty);
@@ -249,7 +272,7 @@ VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
     numeracja.publish(c);
     c.chained("initClass", initClass);
     c.method("sprawdzCzyMoznaZmienic", sprawdzCzyMoznaZmienic);
-    c.method("sprawdzCzyZachowanaCiaglosc", sprawdzCzyZachowanaCiaglosc);
+    c.method("sprawdzCzyZachowanaCiaglosc", naBiezacymRekordzie(sprawdzCzyZachowanaCiaglosc));
 }
 
 VOSTREL_CLASS(FUNKCJEKSEF, "FunkcjeKSeF", c) {
