@@ -159,13 +159,13 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("SprawdzCzyKontoBankoweDodaneDlaFaktury", SprawdzCzyKontoBankoweDodaneDlaFaktury);
 
     // What a document keeps beside its values.
-    c.method("POWOD_K", POWOD_K);
-    c.method("OPIS", OPIS);
-    c.method("OPIS_RZ", OPIS_RZ);
-    c.method("NAZWA", NAZWA);
-    c.method("NAZWA_RZ", NAZWA_RZ);
-    c.method("SWW", SWW);
-    c.method("SWW_RZ", SWW_RZ);
+    c.method("POWOD_K", naBiezacymRekordzie(POWOD_K));
+    c.method("OPIS", naBiezacymRekordzie(OPIS));
+    c.method("OPIS_RZ", naBiezacymRekordzie(OPIS_RZ));
+    c.method("NAZWA", naBiezacymRekordzie(NAZWA));
+    c.method("NAZWA_RZ", naBiezacymRekordzie(NAZWA_RZ));
+    c.method("SWW", naBiezacymRekordzie(SWW));
+    c.method("SWW_RZ", naBiezacymRekordzie(SWW_RZ));
     c.method("sprawdzDokumentKorygujacy", zKluczemBiezacego(sprawdzDokumentKorygujacy));
     c.method("PobierzDodatkowyOpisZKsefEx", PobierzDodatkowyOpisZKsefEx);
     c.method("ZapiszDodatkowyOpisDoKsefEx", ZapiszDodatkowyOpisDoKsefEx);
