@@ -36,7 +36,7 @@ constinit const Numeracja NumerDokumentuSrodkaTrwalego{
 
 std::string FunkcjeSrodkowTrwalych::kluczDokumentu(const Value& xRok, const std::optional<std::string>& cPrefiks,
                                                    std::optional<int> nMiesiac, const std::optional<Decimal>& nNumer) {
-    return cPrefiks.value_or("") + NumerDokumentuSrodkaTrwalego.indeks(xRok, nMiesiac, nNumer);
+    return cPrefiks.value_or("") + NumerDokumentuSrodkaTrwalego.indeks(currentRow(), xRok, nMiesiac, nNumer);
 }
 
 bool FunkcjeSrodkowTrwalych::istniejaSrodkiTrwaleWPoprzednichLatach(std::optional<bool> lKomunikat) {

@@ -54,7 +54,7 @@ Decimal brutto(const Row& wiersz, bool lWWalucie) {
     const Decimal nBrutto =
         wZadanejWalucie(wiersz, wiersz.number("WARTOSC_D"), lWWalucie) + vatNaglowka(wiersz, lWWalucie);
     if (Symbole::fakturRolnika.zawiera(wiersz.text("SYMBOL")))
-        return nBrutto - FunkcjeMagazynu::funduszPromocji();
+        return nBrutto - FunkcjeMagazynu::funduszPromocji(KluczMagazynowy::zWiersza(wiersz));
     return nBrutto;
 }
 

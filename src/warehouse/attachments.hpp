@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,7 @@ constexpr std::string_view obiekt() {
     return "Dokument magazynowy";
 }
 
-/// The printable number with hyphens for its slashes, a hyphen and the UID. An argument that is left out is the
-/// current header's field.
-std::string identyfikator(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura,
-                          std::optional<std::string_view> cUID);
+/// The printable number with hyphens for its slashes, a hyphen and the UID.
+std::string identyfikator(const KluczMagazynowy& dokument, std::string_view cFaktura, std::string_view cUID);
 
 }  // namespace vostrel::FunkcjeZalacznikowDokumentowMagazynowych

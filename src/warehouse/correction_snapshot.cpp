@@ -39,8 +39,7 @@ void odswiezKopie(const Row& pozycja) {
 
 }  // namespace
 
-void sprawdzDokumentKorygujacy(const NiepelnyKluczMagazynowy& dokument) {
-    const KluczMagazynowy faktura = dokument.uzupelniony(currentRow());
+void sprawdzDokumentKorygujacy(const KluczMagazynowy& faktura) {
     if ((faktura.cSymbol != "FA " && faktura.cSymbol != "RA ") || skorygowana(faktura))
         return;
     for (const Row& pozycja : faktura.wiersze("OBROTYT"))

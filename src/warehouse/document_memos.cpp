@@ -8,46 +8,53 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-std::string memoPozycji(std::string_view cPole, const Value& xNowy) {
-    return PoleMemo::wedlugID(currentRow(), "OBROTYT", cPole).zapiszLubOdczytaj(xNowy);
+std::string memoPozycji(const Row& pozycja, std::string_view cPole, const Value& xNowy) {
+    return PoleMemo::wedlugID(pozycja, "OBROTYT", cPole).zapiszLubOdczytaj(xNowy);
 }
 
-std::string zeZmiennymiFaktury(const std::string& cTekst) {
+std::string zeZmiennymiFaktury(const Row& wiersz, const std::string& cTekst) {
     const auto oZmienne = std::make_shared<ZamienZmienne>();
-    classObject("FakturaUzupelnij").send("Zmienne", oZmienne);
+    {
+        // The host's invoice class fills them while the row is its current record.
+        const SelectedRow naWierszu(wiersz);
+        classObject("FakturaUzupelnij").send("Zmienne", oZmienne);
+    }
     return oZmienne->ZmienTekst(cTekst);
 }
 
 }  // namespace
 
-std::string POWOD_K(const Value& xNowy) {
-    const auto naglowek = [](const Row& wiersz) { return KluczMagazynowy::zWiersza(wiersz).wiersze("OBROTYD"); };
-    return PoleMemo(currentRow(), "OBROTYD", "POWOD_K", naglowek).zapiszLubOdczytaj(xNowy);
+std::string POWOD_K(const Row& wiersz, const Value& xNowy) {
+    const auto naglowek = [](const Row& dokumentu) { return KluczMagazynowy::zWiersza(dokumentu).wiersze("OBROTYD"); };
+    return PoleMemo(wiersz, "OBROTYD", "POWOD_K", naglowek).zapiszLubOdczytaj(xNowy);
 }
 
-std::string OPIS(const Value& xNowy, std::optional<std::string_view> cTabela, std::optional<bool> lRozwin) {
-    const PoleMemo opis = PoleMemo::wedlugIDJesliJest(currentRow(), cTabela.value_or("OBROTYT"), "OPIS");
-    return lRozwin.value_or(false) ? opis.zapiszLubOdczytaj(xNowy, zeZmiennymiFaktury) : opis.zapiszLubOdczytaj(xNowy);
+std::string OPIS(const Row& wiersz, const Value& xNowy, std::optional<std::string_view> cTabela,
+                 std::optional<bool> lRozwin) {
+    const PoleMemo opis = PoleMemo::wedlugIDJesliJest(wiersz, cTabela.value_or("OBROTYT"), "OPIS");
+    if (!lRozwin.value_or(false))
+        return opis.zapiszLubOdczytaj(xNowy);
+    return opis.zapiszLubOdczytaj(xNowy, [&](const std::string& cTekst) { return zeZmiennymiFaktury(wiersz, cTekst); });
 }
 
-std::string NAZWA(const Value& xNowa) {
-    return memoPozycji("NAZWA", xNowa);
+std::string NAZWA(const Row& pozycja, const Value& xNowa) {
+    return memoPozycji(pozycja, "NAZWA", xNowa);
 }
 
-std::string SWW(const Value& xNowy) {
-    return memoPozycji("SWW", xNowy);
+std::string SWW(const Row& pozycja, const Value& xNowy) {
+    return memoPozycji(pozycja, "SWW", xNowy);
 }
 
-std::string OPIS_RZ(const Value& xNowy) {
-    return memoPozycji("OPIS_RZ", xNowy);
+std::string OPIS_RZ(const Row& pozycja, const Value& xNowy) {
+    return memoPozycji(pozycja, "OPIS_RZ", xNowy);
 }
 
-std::string NAZWA_RZ(const Value& xNowa) {
-    return memoPozycji("NAZWA_RZ", xNowa);
+std::string NAZWA_RZ(const Row& pozycja, const Value& xNowa) {
+    return memoPozycji(pozycja, "NAZWA_RZ", xNowa);
 }
 
-std::string SWW_RZ(const Value& xNowy) {
-    return memoPozycji("SWW_RZ", xNowy);
+std::string SWW_RZ(const Row& pozycja, const Value& xNowy) {
+    return memoPozycji(pozycja, "SWW_RZ", xNowy);
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -1,5 +1,7 @@
+#include "library/defaults.hpp"
 #include "library/publishing.hpp"
 #include "library/transaction_type.hpp"
+#include "platform/runtime/class_builder.hpp"
 #include "warehouse/additional_description.hpp"
 #include "warehouse/attachments.hpp"
 #include "warehouse/correction_snapshot.hpp"
@@ -41,7 +43,63 @@ auto oTypie(bool (TypTransakcji::*pytanie)(Rejestr...) const) {
     return [pytanie](const TypTransakcji& typ, Rejestr... rejestr) { return (typ.*pytanie)(rejestr...); };
 }
 
+/// A rule on a document's key, a part of which that is left out is the current record's field.
+template <class Wynik, class... Parametry>
+auto zKluczemBiezacego(Wynik (*regula)(const KluczMagazynowy&, Parametry...)) {
+    return [regula](const NiepelnyKluczMagazynowy& dokument, Parametry... argumenty) -> Wynik {
+        return regula(dokument.uzupelniony(currentRow()), std::forward<Parametry>(argumenty)...);
+    };
+}
+
+/// What is left out is the current header's field, read in this order.
+std::string identyfikatorBiezacego(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura,
+                                   std::optional<std::string_view> cUID) {
+    const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
+    const std::string cNumerFaktury = lubPole(cFaktura, "FAKTURA");
+    return FunkcjeZalacznikowDokumentowMagazynowych::identyfikator(klucz, cNumerFaktury, lubPole(cUID, "UID"));
+}
+
+/// The item and the rate key that are left out are the current record's, read before any price is sought.
+Decimal cenaSprzedazyBiezacej(const Value& xKontrahent, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,
+                              bool lBrutto, std::optional<Date> dData) {
+    const std::string cMagazyn = lubPole(towar.cMagazyn, "MAGAZYN");
+    const std::string cIndeks = lubPole(towar.cIndeks, "INDEX");
+    const int nKluczStawki = lubPole(nKlucz, "STAWKAVAT");
+    return FunkcjeMagazynu::cenaSprzedazy(xKontrahent, {cMagazyn, cIndeks}, nKluczStawki, lBrutto, dData);
+}
+
+/// What is left out is the current goods' field.
+std::optional<Towar::CenaZaJednostke> cenaZaJednostkeGlownaBiezacej(const std::optional<Decimal>& nCena,
+                                                                    std::optional<std::string_view> cJednostka,
+                                                                    std::optional<std::string_view> cNazwa) {
+    const std::string cJednostkaSprzedazy = lubPole(cJednostka, "JM");
+    const std::string cNazwaTowaru = lubPole(cNazwa, "NAZWA");
+    return Towar::cenaZaJednostkeGlowna(lubPole(nCena, "CENA"), cJednostkaSprzedazy, cNazwaTowaru);
+}
+
 }  // namespace
+
+// Invoices and fixed-asset documents are numbered alike, and each numbering is a class of its own.
+void Numeracja::publish(ClassBuilder& c) const {
+    const auto own = [this]<class Result, class... Parameters>(Result (Numeracja::*method)(Parameters...) const) {
+        return [this, method](Parameters... arguments) { return (this->*method)(arguments...); };
+    };
+    const auto ownOnCurrentRecord =
+        [this]<class Result, class... Parameters>(Result (Numeracja::*method)(const Row&, Parameters...) const) {
+            return [this, method](Parameters... arguments) { return (this->*method)(currentRow(), arguments...); };
+        };
+    c.method("format", own(&Numeracja::format));
+    c.method("formatZawieraMiesiac", own(&Numeracja::formatZawieraMiesiac));
+    c.method("preferowanaNumeracja", own(&Numeracja::preferowanaNumeracja));
+    c.method("zrob", own(&Numeracja::zrob));
+    c.method("numer", ownOnCurrentRecord(&Numeracja::numer));
+    c.method("miesiac", ownOnCurrentRecord(&Numeracja::miesiac));
+    c.method("rok", ownOnCurrentRecord(&Numeracja::rok));
+    c.method("trzeciCzlon", ownOnCurrentRecord(&Numeracja::trzeciCzlon));
+    c.method("indeks", ownOnCurrentRecord(&Numeracja::indeks));
+    c.method("doWyszukiwania", own(&Numeracja::doWyszukiwania));
+    c.method("walidujFormat", own(&Numeracja::walidujFormat));
+}
 
 VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     using namespace FunkcjeMagazynu;
@@ -50,7 +108,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     // Keys.
     c.method("kluczDokumentu", kluczDokumentu);
     c.method("indeksDokumentu", indeksDokumentu);
-    c.method("kluczFaktury", kluczFaktury);
+    c.method("kluczFaktury", naBiezacymRekordzie(kluczFaktury));
     c.method("kluczSzablonu", kluczSzablonu);
     c.method("kluczZamowienia", kluczZamowienia);
     c.method("kluczOferty", kluczOferty);
@@ -60,18 +118,18 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
 
     // Printable numbers and dates.
     c.method("pelenNumer", pelenNumer);
-    c.method("numerDokumentu", numerDokumentu);
-    c.method("numerDokumentuDoSortowania", numerDokumentuDoSortowania);
-    c.method("numerDokumentuKorekta", numerDokumentuKorekta);
+    c.method("numerDokumentu", naBiezacymRekordzie(numerDokumentu));
+    c.method("numerDokumentuDoSortowania", naBiezacymRekordzie(numerDokumentuDoSortowania));
+    c.method("numerDokumentuKorekta", naBiezacymRekordzie(numerDokumentuKorekta));
     c.method("numerZamowienia", numerZamowienia);
     c.method("numerOferty", numerOferty);
     c.method("uproszczonyNumer", uproszczonyNumer);
-    c.method("numerFaktury", numerFaktury);
-    c.method("numerFakturyKSeF", numerFakturyKSeF);
-    c.method("numerFakturyKorygowanej", numerFakturyKorygowanej);
-    c.method("dataFakturyKorygowanej", dataFakturyKorygowanej);
-    c.method("numerParagonu", numerParagonu);
-    c.method("dataParagonu", dataParagonu);
+    c.method("numerFaktury", naBiezacymRekordzie(numerFaktury));
+    c.method("numerFakturyKSeF", naBiezacymRekordzie(numerFakturyKSeF));
+    c.method("numerFakturyKorygowanej", naBiezacymRekordzie(numerFakturyKorygowanej));
+    c.method("dataFakturyKorygowanej", naBiezacymRekordzie(dataFakturyKorygowanej));
+    c.method("numerParagonu", naBiezacymRekordzie(numerParagonu));
+    c.method("dataParagonu", naBiezacymRekordzie(dataParagonu));
 
     // Searches.
     c.method("wyszukajDokumentMagazynowy", wyszukajDokumentMagazynowyWTrybie);
@@ -80,19 +138,20 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("nazwaTowaru", nazwaTowaru);
 
     // Print attributes.
-    c.method("typDokumentu", typDokumentu);
+    c.method("typDokumentu", naBiezacymRekordzie(typDokumentu));
     c.method("oryginalKopia", oryginalKopia);
-    c.method("fakturaMarza", [] { return fakturaMarza(); });
-    c.method("funduszPromocji", funduszPromocji);
-    c.method("drukujInformacjeORabacie", drukujInformacjeORabacie);
-    c.method("GTU", GTU);
-    c.method("korekta", korekta);
-    c.method("przedstawicielHandlowy", przedstawicielHandlowy);
-    c.method("fakturaKoncowa", fakturaKoncowa);
-    c.method("fakturaUproszczona", fakturaUproszczona);
+    c.method("fakturaMarza", naBiezacymRekordzie(fakturaMarza));
+    c.method("funduszPromocji", zKluczemBiezacego(funduszPromocji));
+    c.method("drukujInformacjeORabacie", zKluczemBiezacego(drukujInformacjeORabacie));
+    c.method("GTU", zKluczemBiezacego(GTU));
+    c.method("korekta", [](std::optional<std::string_view> cSymbol) { return korekta(lubPole(cSymbol, "SYMBOL")); });
+    c.method("przedstawicielHandlowy",
+             [](std::optional<std::string_view> cKod) { return przedstawicielHandlowy(lubPole(cKod, "PRZED_HAND")); });
+    c.method("fakturaKoncowa", zKluczemBiezacego(fakturaKoncowa));
+    c.method("fakturaUproszczona", zKluczemBiezacego(fakturaUproszczona));
 
     // The icon of a header in the document list.
-    c.method("ikona", ikona);
+    c.method("ikona", naBiezacymRekordzie(ikona));
 
     // Bank accounts on invoices.
     c.method("DodajDomyslneKontaBankoweDlaFaktury", DodajDomyslneKontaBankoweDlaFaktury);
@@ -100,14 +159,14 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("SprawdzCzyKontoBankoweDodaneDlaFaktury", SprawdzCzyKontoBankoweDodaneDlaFaktury);
 
     // What a document keeps beside its values.
-    c.method("POWOD_K", POWOD_K);
-    c.method("OPIS", OPIS);
-    c.method("OPIS_RZ", OPIS_RZ);
-    c.method("NAZWA", NAZWA);
-    c.method("NAZWA_RZ", NAZWA_RZ);
-    c.method("SWW", SWW);
-    c.method("SWW_RZ", SWW_RZ);
-    c.method("sprawdzDokumentKorygujacy", sprawdzDokumentKorygujacy);
+    c.method("POWOD_K", naBiezacymRekordzie(POWOD_K));
+    c.method("OPIS", naBiezacymRekordzie(OPIS));
+    c.method("OPIS_RZ", naBiezacymRekordzie(OPIS_RZ));
+    c.method("NAZWA", naBiezacymRekordzie(NAZWA));
+    c.method("NAZWA_RZ", naBiezacymRekordzie(NAZWA_RZ));
+    c.method("SWW", naBiezacymRekordzie(SWW));
+    c.method("SWW_RZ", naBiezacymRekordzie(SWW_RZ));
+    c.method("sprawdzDokumentKorygujacy", zKluczemBiezacego(sprawdzDokumentKorygujacy));
     c.method("PobierzDodatkowyOpisZKsefEx", PobierzDodatkowyOpisZKsefEx);
     c.method("ZapiszDodatkowyOpisDoKsefEx", ZapiszDodatkowyOpisDoKsefEx);
 
@@ -121,12 +180,12 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartoscDokumentuNettoIBrutto", wartoscDokumentuNettoIBrutto);
 
     // Values of lines.
-    c.method("wartosc", wartosc);
-    c.method("wartoscPrzedKorekta", wartoscPrzedKorekta);
-    c.method("wartoscPoKorekcie", wartoscPoKorekcie);
-    c.method("cenaJednostkowa", cenaJednostkowa);
-    c.method("cenaJednostkowaPrzedKorekta", cenaJednostkowaPrzedKorekta);
-    c.method("cenaJednostkowaPoKorekcie", cenaJednostkowaPoKorekcie);
+    c.method("wartosc", naBiezacymRekordzie(wartosc));
+    c.method("wartoscPrzedKorekta", naBiezacymRekordzie(wartoscPrzedKorekta));
+    c.method("wartoscPoKorekcie", naBiezacymRekordzie(wartoscPoKorekcie));
+    c.method("cenaJednostkowa", naBiezacymRekordzie(cenaJednostkowa));
+    c.method("cenaJednostkowaPrzedKorekta", naBiezacymRekordzie(cenaJednostkowaPrzedKorekta));
+    c.method("cenaJednostkowaPoKorekcie", naBiezacymRekordzie(cenaJednostkowaPoKorekcie));
 
     // Values of orders, offers and templates.
     c.method("wartoscZamowieniaKwoty", wartoscZamowieniaKwoty);
@@ -163,15 +222,19 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("uwzglednijCennik", uwzglednijCennik);
     c.method("ostatniaCenaZakupu", ostatniaCenaZakupu);
     c.method("ostatniaCenaSprzedazy", ostatniaCenaSprzedazy);
-    c.method("cenaSprzedazy", cenaSprzedazy);
-    c.method("cenaZakupu", cenaZakupu);
+    c.method("cenaSprzedazy", cenaSprzedazyBiezacej);
+    c.method("cenaZakupu", naBiezacymRekordzie(cenaZakupu));
 
     // Margins.
-    c.method("marza", marza);
-    c.method("marzaOdwrotna", marzaOdwrotna);
-    c.method("marzaPLN", marzaPLN);
-    c.method("narzut", narzut);
-    c.method("kolorCeny", kolorCeny);
+    c.method("marza", naBiezacymRekordzie(marza));
+    c.method("marzaOdwrotna", [](const Decimal& nMarza, const std::optional<Decimal>& nZakup) {
+        return marzaOdwrotna(nMarza, lubPole(nZakup, "CENA_ZAK"));
+    });
+    c.method("marzaPLN", naBiezacymRekordzie(marzaPLN));
+    c.method("narzut", [](const Decimal& nSprzedaz, const std::optional<Decimal>& nZakup) {
+        return narzut(nSprzedaz, lubPole(nZakup, "CENA_ZAK"));
+    });
+    c.method("kolorCeny", naBiezacymRekordzie(kolorCeny));
 
     // Transaction types.
     using Typ = TypTransakcji;
@@ -201,7 +264,7 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartosciDokumentuZapisaneWWalucieObcej", oTypie(&Typ::wartosciDokumentuZapisaneWWalucieObcej));
     c.method("doWyliczeniaProporcji", oTypie(&Typ::doWyliczeniaProporcji));
     c.method("wymaganyKodPL", oTypie(&Typ::wymaganyKodPL));
-    c.method("samofakturowanie", samofakturowanie);
+    c.method("samofakturowanie", naBiezacymRekordzie(samofakturowanie));
 }
 
 VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
@@ -209,7 +272,7 @@ VOSTREL_CLASS(NUMERFAKTURY, "NumerFaktury", c) {
     numeracja.publish(c);
     c.chained("initClass", initClass);
     c.method("sprawdzCzyMoznaZmienic", sprawdzCzyMoznaZmienic);
-    c.method("sprawdzCzyZachowanaCiaglosc", sprawdzCzyZachowanaCiaglosc);
+    c.method("sprawdzCzyZachowanaCiaglosc", naBiezacymRekordzie(sprawdzCzyZachowanaCiaglosc));
 }
 
 VOSTREL_CLASS(FUNKCJEKSEF, "FunkcjeKSeF", c) {
@@ -225,17 +288,17 @@ VOSTREL_CLASS(FUNKCJEKSEF, "FunkcjeKSeF", c) {
 VOSTREL_CLASS(FUNKCJEZALACZNIKOWDOKUMENTOWMAGAZYNOWYCH, "FunkcjeZalacznikowDokumentowMagazynowych", c) {
     using namespace FunkcjeZalacznikowDokumentowMagazynowych;
     c.method("obiekt", obiekt);
-    c.method("identyfikator", identyfikator);
+    c.method("identyfikator", identyfikatorBiezacego);
 }
 
 VOSTREL_CLASS(TOWAR, "Towar", c) {
     using namespace Towar;
     c.method("znajdz", znajdz);
-    c.method("synchronizujStan", synchronizujStan);
-    c.method("synchronizujCene", synchronizujCene);
-    c.method("synchronizujCene2", synchronizujCene2);
+    c.method("synchronizujStan", naBiezacymRekordzie(synchronizujStan));
+    c.method("synchronizujCene", naBiezacymRekordzie(synchronizujCene));
+    c.method("synchronizujCene2", naBiezacymRekordzie(synchronizujCene2));
     c.method("znajdzJednostekMiary", znajdzJednostekMiary);
-    c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlowna);
+    c.method("cenaZaJednostkeGlowna", cenaZaJednostkeGlownaBiezacej);
 }
 
 VOSTREL_CLASS(SZABLONY, "Szablony", c) {
@@ -250,13 +313,16 @@ VOSTREL_CLASS(SZABLONY, "Szablony", c) {
 VOSTREL_CLASS(WYSZUKAJDOKUMENTMAGAZYNOWY, "WyszukajDokumentMagazynowy", c) {
     using namespace WyszukajDokumentMagazynowy;
     c.inherits("WyszukajDokument");
-    c.method("wyszukaj", wyszukaj);
+    c.method("wyszukaj", naBiezacymRekordzie(wyszukaj));
     c.method("wybierz", wybierz);
 }
 
 VOSTREL_CLASS(WYSZUKAJTOWAR, "WyszukajTowar", c) {
     using namespace WyszukajTowar;
-    c.method("wyszukaj", wyszukaj);
+    c.method("wyszukaj", [](std::optional<std::string_view> cMagazyn, std::optional<std::string_view> cIndeks) {
+        const std::string cMagazynTowaru = lubPole(cMagazyn, "MAGAZYN");
+        return wyszukaj(cMagazynTowaru, lubPole(cIndeks, "INDEX"));
+    });
     c.method("wybierz", wybierz);
 }
 

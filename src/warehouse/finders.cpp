@@ -1,7 +1,6 @@
 #include "warehouse/finders.hpp"
 
 #include "accounting/document_finder.hpp"
-#include "library/defaults.hpp"
 #include "library/list_window.hpp"
 #include "platform/application/main_window.hpp"
 #include "platform/application/variables.hpp"
@@ -28,7 +27,7 @@ bool pokazLubWybierz(const Znalezione& aWiersze, const std::string& cGdyBrak,
     return !aWiersze.empty();
 }
 
-/// The cells of each row, which is the current record while they are read.
+/// The cells of each row.
 Array lista(const Znalezione& aWiersze, Array (*komorki)(const Row&)) {
     Array aLista;
     for (const ZnalezionyWiersz& wiersz : aWiersze)
@@ -46,14 +45,14 @@ namespace WyszukajDokumentMagazynowy {
 namespace {
 
 Array komorki(const Row& naglowek) {
-    return {naglowek.text("NAZWA_SKR"), FunkcjeMagazynu::numerDokumentu(), naglowek.text("FAKTURA"),
+    return {naglowek.text("NAZWA_SKR"), FunkcjeMagazynu::numerDokumentu(naglowek), naglowek.text("FAKTURA"),
             naglowek.date("DATA_FAKT"), naglowek.number("WARTOSC_F")};
 }
 
 }  // namespace
 
-bool wyszukaj() {
-    return pokazLubWybierz(FunkcjeMagazynu::wyszukajDokumentMagazynowy(currentRow().text("NUMER_DOK")),
+bool wyszukaj(const Row& wpis) {
+    return pokazLubWybierz(FunkcjeMagazynu::wyszukajDokumentMagazynowy(wpis.text("NUMER_DOK")),
                            "Nie można odnaleźć powiązanego dokumentu magazynowego.", WyszukajDokument::pokaz, wybierz);
 }
 
@@ -99,10 +98,9 @@ void pokaz(std::string_view cMagazyn, const ZnalezionyWiersz& towar) {
 
 }  // namespace
 
-bool wyszukaj(std::optional<std::string_view> cMagazyn, std::optional<std::string_view> cIndeks) {
-    const std::string cMagazynTowaru = lubPole(cMagazyn, "MAGAZYN");
-    const auto pokazWMagazynie = [&](const ZnalezionyWiersz& towar) { pokaz(cMagazynTowaru, towar); };
-    return pokazLubWybierz(FunkcjeMagazynu::wyszukajTowar({cMagazynTowaru, lubPole(cIndeks, "INDEX")}),
+bool wyszukaj(std::string_view cMagazyn, std::string_view cIndeks) {
+    const auto pokazWMagazynie = [&](const ZnalezionyWiersz& towar) { pokaz(cMagazyn, towar); };
+    return pokazLubWybierz(FunkcjeMagazynu::wyszukajTowar({std::string(cMagazyn), std::string(cIndeks)}),
                            "Nie można odnaleźć powiązanego towaru.", pokazWMagazynie, wybierz);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,16 +11,16 @@ namespace vostrel {
 
 namespace WyszukajDokumentMagazynowy {
 
-/// The warehouse document that the current entry's number names.
-bool wyszukaj();
+/// The warehouse document that an entry's number names.
+bool wyszukaj(const Row& wpis);
 void wybierz(const std::vector<ZnalezionyWiersz>& aDokumenty);
 
 }  // namespace WyszukajDokumentMagazynowy
 
 namespace WyszukajTowar {
 
-/// The goods, whose warehouse becomes the current one. An argument that is left out is the current record's field.
-bool wyszukaj(std::optional<std::string_view> cMagazyn, std::optional<std::string_view> cIndeks);
+/// The goods, whose warehouse becomes the current one.
+bool wyszukaj(std::string_view cMagazyn, std::string_view cIndeks);
 void wybierz(const std::vector<ZnalezionyWiersz>& aTowary);
 
 }  // namespace WyszukajTowar

@@ -71,12 +71,12 @@ struct Seria {
     std::string_view cPominieto;
 };
 
-std::optional<Seria> seriaSymbolu(std::string_view cSymbol, std::optional<bool> lParagon) {
+std::optional<Seria> seriaSymbolu(const Row& naglowek, std::string_view cSymbol, std::optional<bool> lParagon) {
     if (!Symbole::numerowane.zawiera(cSymbol))
         return std::nullopt;
     if (Symbole::fakturRolnika.zawiera(cSymbol))
         return Seria{"NumeracjaFakturRR", "Pominięto fakturę "};
-    if (Symbole::paragony.zawiera(cSymbol) || lubPole(lParagon, "LPARA"))
+    if (Symbole::paragony.zawiera(cSymbol) || lubPole(lParagon, naglowek, "LPARA"))
         return Seria{"NumeracjaParagonow", "Pominięto paragon "};
     return Seria{"NumeracjaFaktur", "Pominięto fakturę "};
 }
@@ -113,17 +113,17 @@ bool NumerFaktury::sprawdzCzyMoznaZmienic() {
     return true;
 }
 
-bool NumerFaktury::sprawdzCzyZachowanaCiaglosc(std::optional<std::string_view> cFaktura,
+bool NumerFaktury::sprawdzCzyZachowanaCiaglosc(const Row& naglowek, std::optional<std::string_view> cFaktura,
                                                std::optional<bool> lDowolnyNumer,
                                                std::optional<std::string_view> cSymbol, std::optional<bool> lParagon) {
-    if (lubPole(lDowolnyNumer, "FAKTURA_DN"))
+    if (lubPole(lDowolnyNumer, naglowek, "FAKTURA_DN"))
         return true;
-    const std::string cSymbolDokumentu = lubPole(cSymbol, "SYMBOL");
-    const std::optional<Seria> seria = seriaSymbolu(cSymbolDokumentu, lParagon);
+    const std::string cSymbolDokumentu = lubPole(cSymbol, naglowek, "SYMBOL");
+    const std::optional<Seria> seria = seriaSymbolu(naglowek, cSymbolDokumentu, lParagon);
     if (!seria)
         return true;
 
-    const std::string cNumer = lubPole(cFaktura, "FAKTURA");
+    const std::string cNumer = lubPole(cFaktura, naglowek, "FAKTURA");
     const FormatNumeru format(numeracja.format());
     CzlonyNumeru czlony{format.rok(cNumer), format.miesiac(cNumer), format.numer(cNumer), format.trzeciCzlon(cNumer)};
     constexpr int nSprawdzanych = 4;
@@ -139,9 +139,9 @@ bool NumerFaktury::sprawdzCzyZachowanaCiaglosc(std::optional<std::string_view> c
     return true;
 }
 
-std::string FunkcjeMagazynu::kluczFaktury(const Value& xRok, std::optional<int> nMiesiac,
+std::string FunkcjeMagazynu::kluczFaktury(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
                                           const std::optional<Decimal>& nNumer) {
-    return NumerFaktury::numeracja.indeks(xRok, nMiesiac, nNumer);
+    return NumerFaktury::numeracja.indeks(wiersz, xRok, nMiesiac, nNumer);
 }
 
 }  // namespace vostrel

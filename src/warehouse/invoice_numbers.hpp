@@ -19,15 +19,17 @@ void initClass();
 bool sprawdzCzyMoznaZmienic();
 
 /// False, after a warning, when the number or one of the three before it is still free in its series.
-/// Left-out arguments are the current record's `FAKTURA`, `FAKTURA_DN`, `SYMBOL` and `LPARA`.
-bool sprawdzCzyZachowanaCiaglosc(std::optional<std::string_view> cFaktura, std::optional<bool> lDowolnyNumer,
-                                 std::optional<std::string_view> cSymbol, std::optional<bool> lParagon);
+/// Left-out arguments are the header's `FAKTURA`, `FAKTURA_DN`, `SYMBOL` and `LPARA`, each read only when it matters.
+bool sprawdzCzyZachowanaCiaglosc(const Row& naglowek, std::optional<std::string_view> cFaktura,
+                                 std::optional<bool> lDowolnyNumer, std::optional<std::string_view> cSymbol,
+                                 std::optional<bool> lParagon);
 
 }  // namespace vostrel::NumerFaktury
 
 namespace vostrel::FunkcjeMagazynu {
 
 /// The sort key of an invoice number: see `Numeracja::indeks`.
-std::string kluczFaktury(const Value& xRok, std::optional<int> nMiesiac, const std::optional<Decimal>& nNumer);
+std::string kluczFaktury(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
+                         const std::optional<Decimal>& nNumer);
 
 }  // namespace vostrel::FunkcjeMagazynu

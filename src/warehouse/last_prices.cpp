@@ -1,11 +1,11 @@
 #include "warehouse/last_prices.hpp"
 
-#include "library/defaults.hpp"
 #include "library/document_keys.hpp"
 #include "library/document_symbols.hpp"
 #include "platform/application/firm.hpp"
 #include "platform/application/firm_settings.hpp"
 #include "platform/application/variables.hpp"
+#include "platform/morwal/data_folders.hpp"
 #include "warehouse/item_lines.hpp"
 #include "warehouse/price_lists.hpp"
 #include "warehouse/unit_prices.hpp"
@@ -82,18 +82,16 @@ std::optional<CenaIRodzaj> ostatniaCenaSprzedazy(std::string_view cKontrahent, c
         {cKontrahent, towar, Symbole::sprzedazeOstatniejCeny, RokKsiegowy() - nLataWstecz, RokKsiegowy()});
 }
 
-Decimal cenaSprzedazy(const Value& xKontrahent, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,
-                      bool lBrutto, std::optional<Date> dData) {
-    const CenaIRodzaj cena =
-        cenaDlaKontrahenta(xKontrahent, {lubPole(towar.cMagazyn, "MAGAZYN"), lubPole(towar.cIndeks, "INDEX")});
-    return konwertujCeneNettoBrutto(cena.nCena, cena.lBrutto, lBrutto, lubPole(nKlucz, "STAWKAVAT"), dData);
+Decimal cenaSprzedazy(const Value& xKontrahent, const KluczTowaru& towar, int nKlucz, bool lBrutto,
+                      std::optional<Date> dData) {
+    const CenaIRodzaj cena = cenaDlaKontrahenta(xKontrahent, towar);
+    return konwertujCeneNettoBrutto(cena.nCena, cena.lBrutto, lBrutto, nKlucz, dData);
 }
 
-Decimal cenaZakupu(const Value& /*xNieuzywany*/, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,
-                   bool lBrutto, std::optional<Date> dData) {
-    const Row biezacy = currentRow();
+Decimal cenaZakupu(const Row& wiersz, const Value& /*xNieuzywany*/, const NiepelnyKluczTowaru& towar,
+                   std::optional<int> nKlucz, bool lBrutto, std::optional<Date> dData) {
     const Decimal nNetto =
-        biezacy.has("CENA_ZAK") ? biezacy.number("CENA_ZAK") : cenaZakupuTowaru(towar.lubPusty()).value_or(0.00_dec);
+        wiersz.has("CENA_ZAK") ? wiersz.number("CENA_ZAK") : cenaZakupuTowaru(towar.lubPusty()).value_or(0.00_dec);
     return konwertujCeneNettoBrutto(nNetto, false, lBrutto, nKlucz, dData);
 }
 

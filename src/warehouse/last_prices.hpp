@@ -25,11 +25,10 @@ std::optional<CenaIRodzaj> ostatniaCenaZakupu(std::string_view cKontrahent, cons
 std::optional<CenaIRodzaj> ostatniaCenaSprzedazy(std::string_view cKontrahent, const KluczTowaru& towar);
 
 /// The contractor's last price if the firm sells by those, else the preferred one; net or gross as asked.
-/// A left-out item and rate key are the current record's.
-Decimal cenaSprzedazy(const Value& xKontrahent, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,
-                      bool lBrutto, std::optional<Date> dData);
-/// The current record's `CENA_ZAK` if it has that field, else the item's; net or gross as asked.
-Decimal cenaZakupu(const Value& xNieuzywany, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz, bool lBrutto,
-                   std::optional<Date> dData);
+Decimal cenaSprzedazy(const Value& xKontrahent, const KluczTowaru& towar, int nKlucz, bool lBrutto,
+                      std::optional<Date> dData);
+/// A row's `CENA_ZAK` if it has that field, else the item's; net or gross as asked.
+Decimal cenaZakupu(const Row& wiersz, const Value& xNieuzywany, const NiepelnyKluczTowaru& towar,
+                   std::optional<int> nKlucz, bool lBrutto, std::optional<Date> dData);
 
 }  // namespace vostrel::FunkcjeMagazynu

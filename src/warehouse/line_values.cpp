@@ -3,7 +3,6 @@
 #include "library/document_symbols.hpp"
 #include "library/rounding.hpp"
 #include "library/search_keys.hpp"
-#include "platform/runtime/work_areas.hpp"
 
 namespace vostrel::FunkcjeMagazynu {
 namespace {
@@ -51,8 +50,7 @@ bool maPozycjeKorygujace(std::string_view cSymbol) {
     return Symbole::korekt.zawiera(cSymbol);
 }
 
-Decimal wartosc(const Value& xSymbol) {
-    const Row pozycja = currentRow();
+Decimal wartosc(const Row& pozycja, const Value& xSymbol) {
     const Value xSymbolPozycji = xSymbol.isNil() ? pozycja.value("SYMBOL") : xSymbol;
     if (!xSymbolPozycji.isText())
         return 0;
@@ -62,30 +60,30 @@ Decimal wartosc(const Value& xSymbol) {
     return zmiana.po.wartosc() - zmiana.przed.wartosc();
 }
 
-Decimal cenaJednostkowa(const Value& xSymbol) {
+Decimal cenaJednostkowa(const Row& pozycja, const Value& xSymbol) {
     if (!xSymbol.isText())
         return 0;
     if (!maPozycjeKorygujace(xSymbol.text()))
-        return cenaJednostkowaPoKorekcie();
+        return cenaJednostkowaPoKorekcie(pozycja);
     // A correction of the rate shows the price that leaves the old rate.
-    const KorektaPozycji zmiana(currentRow());
+    const KorektaPozycji zmiana(pozycja);
     return zmiana.lSamaStawka ? -zmiana.przed.nCena : zmiana.po.nCena - zmiana.przed.nCena;
 }
 
-Decimal wartoscPrzedKorekta() {
-    return przedKorekta(currentRow()).wartosc();
+Decimal wartoscPrzedKorekta(const Row& pozycja) {
+    return przedKorekta(pozycja).wartosc();
 }
 
-Decimal wartoscPoKorekcie() {
-    return poKorekcie(currentRow()).wartosc();
+Decimal wartoscPoKorekcie(const Row& pozycja) {
+    return poKorekcie(pozycja).wartosc();
 }
 
-Decimal cenaJednostkowaPrzedKorekta() {
-    return przedKorekta(currentRow()).nCena;
+Decimal cenaJednostkowaPrzedKorekta(const Row& pozycja) {
+    return przedKorekta(pozycja).nCena;
 }
 
-Decimal cenaJednostkowaPoKorekcie() {
-    return IloscICena::zPozycji(currentRow()).nCena;
+Decimal cenaJednostkowaPoKorekcie(const Row& pozycja) {
+    return IloscICena::zPozycji(pozycja).nCena;
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -34,15 +34,15 @@ struct KorektaPozycji {
 /// Whether the lines of a document with this symbol are corrections. The symbol may come without its trailing blank.
 bool maPozycjeKorygujace(std::string_view cSymbol);
 
-/// Of the current line; of a correction's line, the change. Each is 0 for a symbol that is no text, except that
-/// `wartosc` takes a left-out symbol from the line.
-Decimal wartosc(const Value& xSymbol);
-Decimal cenaJednostkowa(const Value& xSymbol);
+/// Of a line; of a correction's line, the change. Each is 0 for a symbol that is no text, except that `wartosc`
+/// takes a left-out symbol from the line.
+Decimal wartosc(const Row& pozycja, const Value& xSymbol);
+Decimal cenaJednostkowa(const Row& pozycja, const Value& xSymbol);
 
-/// Of the current line, whatever its symbol.
-Decimal wartoscPrzedKorekta();
-Decimal wartoscPoKorekcie();
-Decimal cenaJednostkowaPrzedKorekta();
-Decimal cenaJednostkowaPoKorekcie();
+/// Of a line, whatever its symbol.
+Decimal wartoscPrzedKorekta(const Row& pozycja);
+Decimal wartoscPoKorekcie(const Row& pozycja);
+Decimal cenaJednostkowaPrzedKorekta(const Row& pozycja);
+Decimal cenaJednostkowaPoKorekcie(const Row& pozycja);
 
 }  // namespace vostrel::FunkcjeMagazynu

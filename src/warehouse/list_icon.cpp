@@ -1,13 +1,11 @@
 #include "warehouse/list_icon.hpp"
 
 #include "platform/application/variables.hpp"
-#include "platform/runtime/work_areas.hpp"
 #include "warehouse/e_invoicing.hpp"
 
 namespace vostrel::FunkcjeMagazynu {
 
-Value ikona() {
-    const Row naglowek = currentRow();
+Value ikona(const Row& naglowek) {
     if (!naglowek.empty("KSEF_REF"))
         return IkonaKSeF();
     if (naglowek.trimmed("KSEF_TYP") == FunkcjeKSeF::typOffline)

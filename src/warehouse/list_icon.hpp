@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/runtime/value.hpp"
+#include "platform/runtime/row.hpp"
 
 namespace vostrel::FunkcjeMagazynu {
 
-/// The icon of the current header in the host's document list: e-invoice, offline e-invoice or attachment, each
-/// before the next, or the one that stands for none.
-Value ikona();
+/// The icon of a header in the host's document list: e-invoice, offline e-invoice or attachment, each before the
+/// next, or the one that stands for none.
+Value ikona(const Row& naglowek);
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -20,39 +20,40 @@ bool pusta(const std::optional<Decimal>& nLiczba) {
 
 }  // namespace
 
-std::optional<Decimal> marza(const std::optional<Decimal>& nSprzedaz, const std::optional<Decimal>& nZakup) {
+std::optional<Decimal> marza(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+                             const std::optional<Decimal>& nZakup) {
     if (pusta(nSprzedaz))
         return std::nullopt;
-    return zaokraglijMarze((*nSprzedaz - lubPole(nZakup, "CENA_ZAK")) * 100 / *nSprzedaz);
+    return zaokraglijMarze((*nSprzedaz - lubPole(nZakup, wiersz, "CENA_ZAK")) * 100 / *nSprzedaz);
 }
 
-std::optional<Decimal> marzaPLN(const std::optional<Decimal>& nSprzedaz, const std::optional<Decimal>& nZakup) {
+std::optional<Decimal> marzaPLN(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+                                const std::optional<Decimal>& nZakup) {
     if (pusta(nSprzedaz))
         return std::nullopt;
-    return zaokraglijCene(*nSprzedaz - lubPole(nZakup, "CENA_ZAK"));
+    return zaokraglijCene(*nSprzedaz - lubPole(nZakup, wiersz, "CENA_ZAK"));
 }
 
-Decimal marzaOdwrotna(const Decimal& nMarza, const std::optional<Decimal>& nZakup) {
-    const Decimal nCenaZakupu = lubPole(nZakup, "CENA_ZAK");
-    return nMarza == 100 ? nCenaZakupu : nCenaZakupu * 100 / (100 - nMarza);
+Decimal marzaOdwrotna(const Decimal& nMarza, const Decimal& nZakup) {
+    return nMarza == 100 ? nZakup : nZakup * 100 / (100 - nMarza);
 }
 
-std::optional<Decimal> narzut(const Decimal& nSprzedaz, const std::optional<Decimal>& nZakup) {
-    const Decimal nCenaZakupu = lubPole(nZakup, "CENA_ZAK");
-    if (nCenaZakupu.isZero())
+std::optional<Decimal> narzut(const Decimal& nSprzedaz, const Decimal& nZakup) {
+    if (nZakup.isZero())
         return std::nullopt;
-    return (nSprzedaz - nCenaZakupu) * 100 / nCenaZakupu;
+    return (nSprzedaz - nZakup) * 100 / nZakup;
 }
 
-std::optional<KoloryKomorki> kolorCeny(std::optional<Decimal> nSprzedaz, const std::optional<Decimal>& nZakup,
-                                       KodWaluty cWaluta, const std::optional<Decimal>& nKurs) {
+std::optional<KoloryKomorki> kolorCeny(const Row& wiersz, std::optional<Decimal> nSprzedaz,
+                                       const std::optional<Decimal>& nZakup, KodWaluty cWaluta,
+                                       const std::optional<Decimal>& nKurs) {
     const Setting minimalna = oUstawieniaFirmy()["MIN_MARZA"];
     if (oUstawieniaFirmy()["NIE_MIN_M"] || !minimalna.value().isNumber() || pusta(nSprzedaz))
         return std::nullopt;
     if (!pusta(nKurs))
-        nSprzedaz = Kursy::przeliczBezZaokraglenia(*nSprzedaz, nKurs, Waluta::lubZWiersza(currentRow(), cWaluta));
+        nSprzedaz = Kursy::przeliczBezZaokraglenia(*nSprzedaz, nKurs, Waluta::lubZWiersza(wiersz, cWaluta));
 
-    const Decimal nMarza = marza(nSprzedaz, nZakup).value();
+    const Decimal nMarza = marza(wiersz, nSprzedaz, nZakup).value();
     if (nMarza <= 0)
         return KoloryKomorki{.nTlo = Opcje().darkMode ? ciemnyKolorStraty : kolorStraty};
     if (nMarza < minimalna.number())

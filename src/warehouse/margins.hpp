@@ -3,20 +3,24 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/runtime/row.hpp"
 #include "rates/currency.hpp"
 
-// A sale price against the purchase price, which is the current record's `CENA_ZAK` when it is left out.
+// A sale price against the purchase price. Where that may be left out, it is the row's `CENA_ZAK`, read only when
+// there is a sale price.
 namespace vostrel::FunkcjeMagazynu {
 
 /// The margin in per cent of the sale price, and as an amount. Both are rounded; none without a sale price.
-std::optional<Decimal> marza(const std::optional<Decimal>& nSprzedaz, const std::optional<Decimal>& nZakup);
-std::optional<Decimal> marzaPLN(const std::optional<Decimal>& nSprzedaz, const std::optional<Decimal>& nZakup);
+std::optional<Decimal> marza(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+                             const std::optional<Decimal>& nZakup);
+std::optional<Decimal> marzaPLN(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+                                const std::optional<Decimal>& nZakup);
 
 /// The sale price that gives a margin, not rounded. No price gives 100 per cent: that answers the purchase price.
-Decimal marzaOdwrotna(const Decimal& nMarza, const std::optional<Decimal>& nZakup);
+Decimal marzaOdwrotna(const Decimal& nMarza, const Decimal& nZakup);
 
 /// The mark-up in per cent of the purchase price, not rounded; none when that price is 0.
-std::optional<Decimal> narzut(const Decimal& nSprzedaz, const std::optional<Decimal>& nZakup);
+std::optional<Decimal> narzut(const Decimal& nSprzedaz, const Decimal& nZakup);
 
 struct KoloryKomorki {
     std::optional<int> nTekst;
@@ -26,7 +30,8 @@ struct KoloryKomorki {
 };
 
 /// Warns of a price that earns nothing, or less than the firm's `MIN_MARZA`; none for any other.
-std::optional<KoloryKomorki> kolorCeny(std::optional<Decimal> nSprzedaz, const std::optional<Decimal>& nZakup,
-                                       KodWaluty cWaluta, const std::optional<Decimal>& nKurs);
+std::optional<KoloryKomorki> kolorCeny(const Row& wiersz, std::optional<Decimal> nSprzedaz,
+                                       const std::optional<Decimal>& nZakup, KodWaluty cWaluta,
+                                       const std::optional<Decimal>& nKurs);
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -3,7 +3,6 @@
 #include "library/defaults.hpp"
 #include "platform/morwal/messages.hpp"
 #include "platform/morwal/texts.hpp"
-#include "platform/runtime/class_builder.hpp"
 #include "platform/runtime/number_text.hpp"
 #include "platform/runtime/text.hpp"
 
@@ -13,9 +12,8 @@ namespace {
 using Tekst = Numeracja::Tekst;
 
 template <class Czlon>
-Czlon odczytaj(Czlon (FormatNumeru::*czlon)(std::string_view) const, const Numeracja& numeracja, Tekst cNumer,
-               Tekst cFormat) {
-    const Row wiersz = currentRow();
+Czlon odczytaj(Czlon (FormatNumeru::*czlon)(std::string_view) const, const Numeracja& numeracja, const Row& wiersz,
+               Tekst cNumer, Tekst cFormat) {
     const bool lRokWiersza = isBlank(cNumer.value_or("")) && wiersz.has("ROK");
     const int nRok = lRokWiersza ? wiersz.integer("ROK") : RokKsiegowy();
     const FormatNumeru format(cFormat ? std::string(*cFormat) : numeracja.format(nRok));
@@ -86,26 +84,26 @@ std::string Numeracja::zrob(std::optional<int> nRok, std::optional<int> nMiesiac
         .zrob({lubRokKsiegowy(nRok), nMiesiac.value_or(0), nNumer.value_or(0), std::string(cTrzeciCzlon.value_or(""))});
 }
 
-Decimal Numeracja::numer(Tekst cNumer, Tekst cFormat) const {
-    return odczytaj(&FormatNumeru::numer, *this, cNumer, cFormat);
+Decimal Numeracja::numer(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+    return odczytaj(&FormatNumeru::numer, *this, wiersz, cNumer, cFormat);
 }
 
-int Numeracja::miesiac(Tekst cNumer, Tekst cFormat) const {
-    return odczytaj(&FormatNumeru::miesiac, *this, cNumer, cFormat);
+int Numeracja::miesiac(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+    return odczytaj(&FormatNumeru::miesiac, *this, wiersz, cNumer, cFormat);
 }
 
-int Numeracja::rok(Tekst cNumer, Tekst cFormat) const {
-    return odczytaj(&FormatNumeru::rok, *this, cNumer, cFormat);
+int Numeracja::rok(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+    return odczytaj(&FormatNumeru::rok, *this, wiersz, cNumer, cFormat);
 }
 
-std::string Numeracja::trzeciCzlon(Tekst cNumer, Tekst cFormat) const {
-    return odczytaj(&FormatNumeru::trzeciCzlon, *this, cNumer, cFormat);
+std::string Numeracja::trzeciCzlon(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+    return odczytaj(&FormatNumeru::trzeciCzlon, *this, wiersz, cNumer, cFormat);
 }
 
-std::string Numeracja::indeks(const Value& xRok, std::optional<int> nMiesiac,
+std::string Numeracja::indeks(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
                               const std::optional<Decimal>& nNumer) const {
     if (!xRok.isNumber())
-        return indeksWiersza(*this, currentRow());
+        return indeksWiersza(*this, wiersz);
     const int nRok = xRok.integer();
     return poczatekIndeksu(odczytajUstawienia(nRok), nRok, nMiesiac.value_or(0)) +
            (nNumer ? zeroPadded(*nNumer, 5) : "");
@@ -120,23 +118,6 @@ bool Numeracja::walidujFormat(std::string_view cFormat, std::optional<int> nNume
     if (cBlad)
         NIEPOWODZENIE(*cBlad);
     return !cBlad;
-}
-
-void Numeracja::publish(ClassBuilder& c) const {
-    const auto own = [this]<class Result, class... Parameters>(Result (Numeracja::*method)(Parameters...) const) {
-        return [this, method](Parameters... arguments) { return (this->*method)(arguments...); };
-    };
-    c.method("format", own(&Numeracja::format));
-    c.method("formatZawieraMiesiac", own(&Numeracja::formatZawieraMiesiac));
-    c.method("preferowanaNumeracja", own(&Numeracja::preferowanaNumeracja));
-    c.method("zrob", own(&Numeracja::zrob));
-    c.method("numer", own(&Numeracja::numer));
-    c.method("miesiac", own(&Numeracja::miesiac));
-    c.method("rok", own(&Numeracja::rok));
-    c.method("trzeciCzlon", own(&Numeracja::trzeciCzlon));
-    c.method("indeks", own(&Numeracja::indeks));
-    c.method("doWyszukiwania", own(&Numeracja::doWyszukiwania));
-    c.method("walidujFormat", own(&Numeracja::walidujFormat));
 }
 
 }  // namespace vostrel

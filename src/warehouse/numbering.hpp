@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/value.hpp"
+#include "platform/runtime/row.hpp"
 #include "warehouse/number_format.hpp"
 
 namespace vostrel {
@@ -45,15 +45,16 @@ struct Numeracja {
     std::string zrob(std::optional<int> nRok, std::optional<int> nMiesiac, const std::optional<Decimal>& nNumer,
                      Tekst cTrzeciCzlon = {}, Tekst cFormat = {}) const;
 
-    /// The members of a number. A left-out number is the current record's `FAKTURA`, in the format of its `ROK`.
-    Decimal numer(Tekst cNumer, Tekst cFormat) const;
-    int miesiac(Tekst cNumer, Tekst cFormat) const;
-    int rok(Tekst cNumer, Tekst cFormat) const;
-    std::string trzeciCzlon(Tekst cNumer, Tekst cFormat) const;
+    /// The members of a number. A left-out number is the row's `FAKTURA`, in the format of its `ROK`.
+    Decimal numer(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
+    int miesiac(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
+    int rok(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
+    std::string trzeciCzlon(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
 
     /// The sort key: year, month and sequence number in 4, 2 and 5 digits. Without the sequence number, the start
-    /// of such keys; with a year that is no number, the key of the current record.
-    std::string indeks(const Value& xRok, std::optional<int> nMiesiac, const std::optional<Decimal>& nNumer) const;
+    /// of such keys; with a year that is no number, the key of the row.
+    std::string indeks(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
+                       const std::optional<Decimal>& nNumer) const;
 
     /// The fixed-width search key of a number.
     std::string doWyszukiwania(std::string_view cNumer) const;
@@ -61,7 +62,8 @@ struct Numeracja {
     /// Whether a format is acceptable for a numbering type; if not, tells the user why.
     bool walidujFormat(std::string_view cFormat, std::optional<int> nNumeracja) const;
 
-    /// Lists the methods above on a class.
+    /// Lists the methods above on a class, those that take a row on the host's current record. It is defined with
+    /// the classes that the warehouse publishes.
     void publish(ClassBuilder& c) const;
 };
 

@@ -12,12 +12,14 @@ namespace {
 template <class... Dane>
 void wyslijDoKatalogu(std::string_view cKomunikat, const Row& towar, const Dane&... dane) {
     constexpr bool lSynchronizowany = true;
+    // The catalogue's class is the host's: it gets the goods as its current record.
+    const SelectedRow naTowarze(towar);
     classObject("KartotekaTowarowInternetowychZmien")
         .send(cKomunikat, towar.text("MAGAZYN"), towar.text("INDEX"), towar.text("EAN13"), lSynchronizowany, dane...);
 }
 
-void synchronizujPoziomCeny(std::string_view cPoleCeny, std::string_view cPoleZgody, std::string_view cKomunikat) {
-    const Row towar = currentRow();
+void synchronizujPoziomCeny(const Row& towar, std::string_view cPoleCeny, std::string_view cPoleZgody,
+                            std::string_view cKomunikat) {
     if (oUstawieniaFirmy()["KTISCN"].empty() || !towar.logical(cPoleZgody))
         return;
     const Decimal nCena = towar.number(cPoleCeny);
@@ -27,18 +29,17 @@ void synchronizujPoziomCeny(std::string_view cPoleCeny, std::string_view cPoleZg
 
 }  // namespace
 
-void synchronizujStan() {
-    const Row towar = currentRow();
+void synchronizujStan(const Row& towar) {
     if (oUstawieniaFirmy()["KTISST"] && towar.logical("SYNC_STAN"))
         wyslijDoKatalogu("zmienStanAutomatycznie", towar, towar.number("STAN") - towar.number("REZERWA"));
 }
 
-void synchronizujCene() {
-    synchronizujPoziomCeny("CENA", "SYNC_CENA", "zmienCeneAutomatycznie");
+void synchronizujCene(const Row& towar) {
+    synchronizujPoziomCeny(towar, "CENA", "SYNC_CENA", "zmienCeneAutomatycznie");
 }
 
-void synchronizujCene2() {
-    synchronizujPoziomCeny("CENA2", "SYNC_CENA2", "zmienCene2Automatycznie");
+void synchronizujCene2(const Row& towar) {
+    synchronizujPoziomCeny(towar, "CENA2", "SYNC_CENA2", "zmienCene2Automatycznie");
 }
 
 }  // namespace vostrel::Towar

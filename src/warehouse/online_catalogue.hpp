@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/runtime/row.hpp"
+
 namespace vostrel::Towar {
 
-/// Each sends the online catalogue the current goods' free stock, or the gross price of level 1 or 2,
+/// Each sends the online catalogue the free stock of a row of goods, or its gross price of level 1 or 2,
 /// if both the firm and the goods ask for that.
-void synchronizujStan();
-void synchronizujCene();
-void synchronizujCene2();
+void synchronizujStan(const Row& towar);
+void synchronizujCene(const Row& towar);
+void synchronizujCene2(const Row& towar);
 
 }  // namespace vostrel::Towar

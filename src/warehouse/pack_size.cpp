@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "library/defaults.hpp"
 #include "platform/runtime/number_text.hpp"
 #include "platform/runtime/text.hpp"
 
@@ -60,19 +59,17 @@ std::optional<Opakowanie> znajdzJednostekMiary(std::string_view cNazwa) {
     return std::nullopt;
 }
 
-std::optional<CenaZaJednostke> cenaZaJednostkeGlowna(const std::optional<Decimal>& nCena,
-                                                     std::optional<std::string_view> cJednostka,
-                                                     std::optional<std::string_view> cNazwa) {
-    const std::string cSprzedazy = upper(trim(lubPole(cJednostka, "JM")));
-    const std::optional<Opakowanie> opakowanie = znanaJednostka(cSprzedazy) != nullptr
-                                                     ? Opakowanie{1, cSprzedazy}
-                                                     : znajdzJednostekMiary(lubPole(cNazwa, "NAZWA"));
+std::optional<CenaZaJednostke> cenaZaJednostkeGlowna(const Decimal& nCena, std::string_view cJednostka,
+                                                     std::string_view cNazwa) {
+    const std::string cSprzedazy = upper(trim(cJednostka));
+    const std::optional<Opakowanie> opakowanie =
+        znanaJednostka(cSprzedazy) != nullptr ? Opakowanie{1, cSprzedazy} : znajdzJednostekMiary(cNazwa);
     if (!opakowanie || opakowanie->nIlosc == 0)
         return std::nullopt;
     const Jednostka* jednostka = znanaJednostka(opakowanie->cJednostka);
     if (jednostka == nullptr)
         return std::nullopt;
-    return CenaZaJednostke{lubPole(nCena, "CENA") * jednostka->nWGlownej / opakowanie->nIlosc, jednostka->cGlowna};
+    return CenaZaJednostke{nCena * jednostka->nWGlownej / opakowanie->nIlosc, jednostka->cGlowna};
 }
 
 }  // namespace vostrel::Towar

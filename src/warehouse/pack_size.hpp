@@ -27,9 +27,8 @@ struct CenaZaJednostke {
 std::optional<Opakowanie> znajdzJednostekMiary(std::string_view cNazwa);
 
 /// The price of a kilogram, metre or litre, not rounded: by the unit of sale if it is a known one, else by the
-/// pack size in the name. An argument that is left out is the current goods' field.
-std::optional<CenaZaJednostke> cenaZaJednostkeGlowna(const std::optional<Decimal>& nCena,
-                                                     std::optional<std::string_view> cJednostka,
-                                                     std::optional<std::string_view> cNazwa);
+/// pack size in the name.
+std::optional<CenaZaJednostke> cenaZaJednostkeGlowna(const Decimal& nCena, std::string_view cJednostka,
+                                                     std::string_view cNazwa);
 
 }  // namespace vostrel::Towar

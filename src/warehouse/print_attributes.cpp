@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "library/defaults.hpp"
 #include "library/document_symbols.hpp"
 #include "library/transaction_type.hpp"
 #include "platform/application/firm.hpp"
@@ -44,10 +43,9 @@ int numerGTU(const Row& pozycja) {
 
 }  // namespace
 
-std::string typDokumentu() {
-    const Row naglowek = currentRow();
+std::string typDokumentu(const Row& naglowek) {
     std::string cSymbol = naglowek.trimmed("SYMBOL");
-    if (fakturaMarza())
+    if (fakturaMarza(naglowek))
         return cSymbol + " Marża";
     if (naglowek.text("SYMBOL") == "WZ " && naglowek.logical("ZREALIZ"))
         return "WZ-";
@@ -55,20 +53,19 @@ std::string typDokumentu() {
         return cSymbol;
     if (naglowek.logical("LPARA"))
         return naglowek.logical("LFISK") ? "PF" : "PA";
-    return samofakturowanie() ? "SF" : cSymbol;
+    return samofakturowanie(naglowek) ? "SF" : cSymbol;
 }
 
 bool fakturaMarza(const Row& naglowek) {
     return !naglowek.empty("FAKTURAT");
 }
 
-bool korekta(std::optional<std::string_view> cSymbol) {
-    return lubPole(cSymbol, "SYMBOL").starts_with('K');
+bool korekta(std::string_view cSymbol) {
+    return cSymbol.starts_with('K');
 }
 
-bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument) {
+bool fakturaKoncowa(const KluczMagazynowy& klucz) {
     const KeptArea obszar;
-    const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
     if (Symbole::zaliczkowe.zawiera(klucz.cSymbol))
         return false;
 
@@ -82,15 +79,14 @@ bool fakturaKoncowa(const NiepelnyKluczMagazynowy& dokument) {
     });
 }
 
-bool fakturaUproszczona(const NiepelnyKluczMagazynowy& dokument) {
-    const Query paragon = dokument.uzupelniony(currentRow()).wiersze("OBROTYD");
+bool fakturaUproszczona(const KluczMagazynowy& dokument) {
+    const Query paragon = dokument.wiersze("OBROTYD");
     return paragon && paragon->logical("LPARA") && paragon->logical("LFISK") && !paragon->empty("NIP") &&
            !paragon->empty("DATA_FAKT") && paragon->number("WARTOSC_F") <= limitFakturyUproszczonej &&
            paragon->number("TYP_FAKT") == KodTransakcji::krajowa;
 }
 
-Decimal funduszPromocji(const NiepelnyKluczMagazynowy& dokument, const std::optional<Decimal>& nStawka) {
-    const KluczMagazynowy faktura = dokument.uzupelniony(currentRow());
+Decimal funduszPromocji(const KluczMagazynowy& faktura, const std::optional<Decimal>& nStawka) {
     if (!Symbole::fakturRolnika.zawiera(faktura.cSymbol))
         return 0;
     return ZAOKRAGLIJ(wartoscDokumentuNetto(faktura).number() * nStawka.value_or(stawkaFunduszuPromocji), 0);
@@ -109,16 +105,15 @@ std::string oryginalKopia(std::optional<Decimal>& nKopie) {
     return "Oryginał/Kopia";
 }
 
-bool drukujInformacjeORabacie(const NiepelnyKluczMagazynowy& dokument) {
-    const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
+bool drukujInformacjeORabacie(const KluczMagazynowy& klucz) {
     if (!oFirma().drukujRabat || !oFirma().drukujRabatNiezerowy.logical())
         return oFirma().drukujRabat;
     return maRabat(klucz) || (korekta(klucz.cSymbol) && korygowanyMaRabat(klucz));
 }
 
-std::vector<std::string> GTU(const NiepelnyKluczMagazynowy& dokument) {
+std::vector<std::string> GTU(const KluczMagazynowy& dokument) {
     std::vector<std::string> aKody;
-    for (const Row& pozycja : dokument.uzupelniony(currentRow()).wiersze("OBROTYT")) {
+    for (const Row& pozycja : dokument.wiersze("OBROTYT")) {
         const int nNumer = numerGTU(pozycja);
         const std::string cKod = "GTU_" + zeroPadded(nNumer, 2);
         if (nNumer != 0 && std::ranges::find(aKody, cKod) == aKody.end())
@@ -127,10 +122,9 @@ std::vector<std::string> GTU(const NiepelnyKluczMagazynowy& dokument) {
     return aKody;
 }
 
-std::string przedstawicielHandlowy(std::optional<std::string_view> cKod) {
-    const std::string cSzukany = lubPole(cKod, "PRZED_HAND");
-    const Query osoba = XQL("FROM PRZEDHAN WHERE PRZED_HAND={1}", cSzukany);
-    return osoba ? osoba->trimmed("NAZWISKO") + ' ' + osoba->trimmed("IMIE") : cSzukany;
+std::string przedstawicielHandlowy(std::string_view cKod) {
+    const Query osoba = XQL("FROM PRZEDHAN WHERE PRZED_HAND={1}", cKod);
+    return osoba ? osoba->trimmed("NAZWISKO") + ' ' + osoba->trimmed("IMIE") : std::string(cKod);
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

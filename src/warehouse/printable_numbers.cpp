@@ -21,14 +21,14 @@ std::string zSymbolem(std::string_view cSymbol, const std::string& cNumer) {
     return trim(cSymbol) + ' ' + cNumer;
 }
 
-Query naglowekKorygowanego(const KluczMagazynowy& korekta) {
+Query naglowekKorygowanego(const Row& naglowek, const KluczMagazynowy& korekta) {
     // The caller's own header counts as it stands, whichever table holds it.
-    if (const Row biezacy = currentRow(); biezacy.has("KROK") && KluczMagazynowy::zWiersza(biezacy) == korekta)
-        return KluczMagazynowy::korygowanyPrzez(biezacy).wiersze("OBROTYD");
+    if (naglowek.has("KROK") && KluczMagazynowy::zWiersza(naglowek) == korekta)
+        return KluczMagazynowy::korygowanyPrzez(naglowek).wiersze("OBROTYD");
 
     std::optional<KluczMagazynowy> korygowany;
-    if (const Query naglowek = korekta.wiersze("OBROTYD"))
-        korygowany = KluczMagazynowy::korygowanyPrzez(*naglowek);
+    if (const Query naglowekKorekty = korekta.wiersze("OBROTYD"))
+        korygowany = KluczMagazynowy::korygowanyPrzez(*naglowekKorekty);
     return korygowany ? korygowany->wiersze("OBROTYD") : Query();
 }
 
@@ -43,31 +43,38 @@ std::string pelenNumer(int nRok, std::optional<std::string_view> cSymbol, int nM
     return zSymbolem(cSymbol.value_or(""), uproszczonyNumer(nRok, nMiesiac, nNumer));
 }
 
-std::string numerDokumentu(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura) {
-    const auto [nRok, cSymbol, nMiesiac, nNumer] = dokument.uzupelniony(currentRow());
-    if (Symbole::zNumeremFaktury.zawiera(cSymbol))
-        return zSymbolem(cSymbol, trim(lubPole(cFaktura, "FAKTURA")));
-    return pelenNumer(nRok, cSymbol, nMiesiac, nNumer);
+std::string numerDokumentu(const KluczMagazynowy& dokument, std::string_view cFaktura) {
+    if (Symbole::zNumeremFaktury.zawiera(dokument.cSymbol))
+        return zSymbolem(dokument.cSymbol, trim(cFaktura));
+    return pelenNumer(dokument.nRok, dokument.cSymbol, dokument.nMiesiac, dokument.nNumer);
 }
 
-std::string numerDokumentuDoSortowania() {
-    const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza(currentRow());
+std::string numerDokumentu(const Row& naglowek, const NiepelnyKluczMagazynowy& dokument,
+                           std::optional<std::string_view> cFaktura) {
+    const KluczMagazynowy klucz = dokument.uzupelniony(naglowek);
+    // Any other document is numbered by its key alone, and its row need not have the field.
+    const bool lFaktura = Symbole::zNumeremFaktury.zawiera(klucz.cSymbol);
+    return numerDokumentu(klucz, lFaktura ? lubPole(cFaktura, naglowek, "FAKTURA") : "");
+}
+
+std::string numerDokumentuDoSortowania(const Row& naglowek) {
+    const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza(naglowek);
     if (Symbole::zNumeremFaktury.zawiera(cSymbol))
-        return numerDokumentu();
+        return numerDokumentu(naglowek);
     return zSymbolem(cSymbol, STRTRIM(nRok) + '/' + zeroPadded(nMiesiac, cyfryMiesiaca) + '/' +
                                   zeroPadded(nNumer, cyfryNumeruDoSortowania));
 }
 
-std::string numerDokumentuKorekta() {
-    const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::korygowanyPrzez(currentRow());
-    return numerDokumentu({nRok, cSymbol, nMiesiac, nNumer}, "?");
+std::string numerDokumentuKorekta(const Row& naglowek) {
+    return numerDokumentu(KluczMagazynowy::korygowanyPrzez(naglowek), "?");
 }
 
-std::string numerFaktury(std::optional<std::string_view> cFaktura, std::optional<std::string_view> cSymbol,
-                         std::optional<bool> lBezSymbolu) {
-    std::string cNumer = lubPole(cFaktura, "FAKTURA");
-    const std::string cSymbolFaktury = lubPole(cSymbol, "SYMBOL");
-    const bool lZSymbolem = !lubPole(lBezSymbolu, "FAKTURA_DN") && Symbole::ksiegowaneZSymbolem.zawiera(cSymbolFaktury);
+std::string numerFaktury(const Row& naglowek, std::optional<std::string_view> cFaktura,
+                         std::optional<std::string_view> cSymbol, std::optional<bool> lBezSymbolu) {
+    std::string cNumer = lubPole(cFaktura, naglowek, "FAKTURA");
+    const std::string cSymbolFaktury = lubPole(cSymbol, naglowek, "SYMBOL");
+    const bool lZSymbolem =
+        !lubPole(lBezSymbolu, naglowek, "FAKTURA_DN") && Symbole::ksiegowaneZSymbolem.zawiera(cSymbolFaktury);
     const std::string cPrzedrostek = lZSymbolem ? trim(cSymbolFaktury) : "";
     switch (oFirma().nSposobKsiegowaniaFakturyZMagazynu) {
         case symbolOdstepNumer: return cPrzedrostek + ' ' + cNumer;
@@ -76,28 +83,28 @@ std::string numerFaktury(std::optional<std::string_view> cFaktura, std::optional
     }
 }
 
-std::string numerFakturyKSeF(std::optional<std::string_view> cReferencja) {
-    return lubPole(cReferencja, "KSEF_REF");
+std::string numerFakturyKSeF(const Row& naglowek, std::optional<std::string_view> cReferencja) {
+    return lubPole(cReferencja, naglowek, "KSEF_REF");
 }
 
-std::string numerFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta) {
-    const Query faktura = naglowekKorygowanego(korekta.uzupelniony(currentRow()));
-    return faktura ? numerFaktury() : "";
+std::string numerFakturyKorygowanej(const Row& naglowek, const NiepelnyKluczMagazynowy& korekta) {
+    const Query faktura = naglowekKorygowanego(naglowek, korekta.uzupelniony(naglowek));
+    return faktura ? numerFaktury(*faktura) : "";
 }
 
-Date dataFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta) {
-    const Query faktura = naglowekKorygowanego(korekta.uzupelniony(currentRow()));
+Date dataFakturyKorygowanej(const Row& naglowek, const NiepelnyKluczMagazynowy& korekta) {
+    const Query faktura = naglowekKorygowanego(naglowek, korekta.uzupelniony(naglowek));
     return faktura ? faktura->date("DATA_FAKT") : Date();
 }
 
-std::string numerParagonu(std::optional<std::string_view> cParagon) {
-    const std::string cNumer = trim(lubPole(cParagon, "PARAGON"));
-    return isBlank(cNumer) && currentRow().logical("LPARA") ? currentRow().text("FAKTURA") : cNumer;
+std::string numerParagonu(const Row& naglowek, std::optional<std::string_view> cParagon) {
+    const std::string cNumer = trim(lubPole(cParagon, naglowek, "PARAGON"));
+    return isBlank(cNumer) && naglowek.logical("LPARA") ? naglowek.text("FAKTURA") : cNumer;
 }
 
-Date dataParagonu(std::optional<Date> dParagon) {
-    const Date dData = lubPole(dParagon, "DATA_PARA");
-    return dData.empty() && currentRow().logical("LPARA") ? currentRow().date("DATA_FAKT") : dData;
+Date dataParagonu(const Row& naglowek, std::optional<Date> dParagon) {
+    const Date dData = lubPole(dParagon, naglowek, "DATA_PARA");
+    return dData.empty() && naglowek.logical("LPARA") ? naglowek.date("DATA_FAKT") : dData;
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -6,7 +6,7 @@
 
 #include "library/document_keys.hpp"
 
-// The numbers of documents as people read them. An argument that is left out is the current header's field.
+// The numbers of documents as people read them. Where a header is given, an argument that is left out is its field.
 namespace vostrel::FunkcjeMagazynu {
 
 /// "12/03/2024", or "12/2024" in a series numbered per year.
@@ -17,24 +17,28 @@ inline constexpr auto& numerZamowienia = pelenNumer;
 inline constexpr auto& numerOferty = pelenNumer;
 
 /// The symbol and the invoice number of an invoice-like document, the full number of any other.
-std::string numerDokumentu(const NiepelnyKluczMagazynowy& dokument = {}, std::optional<std::string_view> cFaktura = {});
+std::string numerDokumentu(const KluczMagazynowy& dokument, std::string_view cFaktura);
+/// The same; the header's invoice number is read only for an invoice-like symbol.
+std::string numerDokumentu(const Row& naglowek, const NiepelnyKluczMagazynowy& dokument = {},
+                           std::optional<std::string_view> cFaktura = {});
 /// The same, but any other document is "WZ 2024/03/00012".
-std::string numerDokumentuDoSortowania();
+std::string numerDokumentuDoSortowania(const Row& naglowek);
 /// The number of the document that the header corrects; "FA ?" for an invoice, whose number it does not hold.
-std::string numerDokumentuKorekta();
+std::string numerDokumentuKorekta(const Row& naglowek);
 
 /// The invoice number as the firm posts it, with or without the symbol. It is not trimmed.
-std::string numerFaktury(std::optional<std::string_view> cFaktura = {}, std::optional<std::string_view> cSymbol = {},
-                         std::optional<bool> lBezSymbolu = {});
+std::string numerFaktury(const Row& naglowek, std::optional<std::string_view> cFaktura = {},
+                         std::optional<std::string_view> cSymbol = {}, std::optional<bool> lBezSymbolu = {});
 /// The reference in the national e-invoicing system, unchanged.
-std::string numerFakturyKSeF(std::optional<std::string_view> cReferencja);
+std::string numerFakturyKSeF(const Row& naglowek, std::optional<std::string_view> cReferencja);
 
-/// The posted number and the date of the invoice that a correction corrects; empty when it is not found.
-std::string numerFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta);
-Date dataFakturyKorygowanej(const NiepelnyKluczMagazynowy& korekta);
+/// The posted number and the date of the invoice that a correction corrects; empty when it is not found. The
+/// header stands for the correction when the key is its own.
+std::string numerFakturyKorygowanej(const Row& naglowek, const NiepelnyKluczMagazynowy& korekta);
+Date dataFakturyKorygowanej(const Row& naglowek, const NiepelnyKluczMagazynowy& korekta);
 
 /// The till receipt that a document refers to. A receipt that refers to none answers for itself.
-std::string numerParagonu(std::optional<std::string_view> cParagon);
-Date dataParagonu(std::optional<Date> dParagon);
+std::string numerParagonu(const Row& naglowek, std::optional<std::string_view> cParagon);
+Date dataParagonu(const Row& naglowek, std::optional<Date> dParagon);
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -39,9 +39,9 @@ Decimal konwertujCene(const std::optional<Decimal>& nCena, const WalutaIKurs& zr
     if (brakKursu(zrodlo) || brakKursu(cel) || trim(zrodlo.cWaluta.value_or("")) == trim(cel.cWaluta.value_or("")))
         return nWynik;
     if (obca(zrodlo))
-        nWynik = Kursy::przeliczCene(nWynik, zrodlo.nKurs, Waluta::lubZWiersza(currentRow(), zrodlo.cWaluta));
+        nWynik = Kursy::przeliczCene(nWynik, zrodlo.nKurs, *zrodlo.cWaluta);
     if (obca(cel))
-        nWynik = Kursy::przeliczOdwrotnieCene(nWynik, cel.nKurs, Waluta::lubZWiersza(currentRow(), cel.cWaluta));
+        nWynik = Kursy::przeliczOdwrotnieCene(nWynik, cel.nKurs, *cel.cWaluta);
     return nWynik;
 }
 

@@ -23,7 +23,6 @@ Decimal bezVat(const Decimal& nBrutto, const Decimal& nMnoznik) {
 Wycena Wycena::zNaglowkiem(Array aKwoty, const Query& naglowek) {
     Wycena wycena{std::move(aKwoty)};
     if (naglowek) {
-        naglowek.select();
         wycena.lCenyBruttoNaglowka = naglowek->logical("CENA_BRT");
         wycena.stawki.dData = naglowek->date("DATA_DOK");
         wycena.stawki.typ = TypTransakcji::zWiersza(*naglowek);
