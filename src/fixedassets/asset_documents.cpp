@@ -34,9 +34,10 @@ constinit const Numeracja NumerDokumentuSrodkaTrwalego{
     .cDokumentow = "dokumentów środków trwałych",
 };
 
-std::string FunkcjeSrodkowTrwalych::kluczDokumentu(const Value& xRok, const std::optional<std::string>& cPrefiks,
+std::string FunkcjeSrodkowTrwalych::kluczDokumentu(const Row& dokument, const Value& xRok,
+                                                   const std::optional<std::string>& cPrefiks,
                                                    std::optional<int> nMiesiac, const std::optional<Decimal>& nNumer) {
-    return cPrefiks.value_or("") + NumerDokumentuSrodkaTrwalego.indeks(currentRow(), xRok, nMiesiac, nNumer);
+    return cPrefiks.value_or("") + NumerDokumentuSrodkaTrwalego.indeks(dokument, xRok, nMiesiac, nNumer);
 }
 
 bool FunkcjeSrodkowTrwalych::istniejaSrodkiTrwaleWPoprzednichLatach(std::optional<bool> lKomunikat) {

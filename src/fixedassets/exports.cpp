@@ -40,7 +40,7 @@ VOSTREL_CLASS(FUNKCJEAMORTYZACJI, "FunkcjeAmortyzacji", c) {
 
 VOSTREL_CLASS(FUNKCJESRODKOWTRWALYCH, "FunkcjeSrodkowTrwalych", c) {
     using namespace FunkcjeSrodkowTrwalych;
-    c.method("kluczDokumentu", kluczDokumentu);
+    c.method("kluczDokumentu", naBiezacymRekordzie(kluczDokumentu));
     c.method("istniejaSrodkiTrwaleWPoprzednichLatach", istniejaSrodkiTrwaleWPoprzednichLatach);
     c.method("istniejaSrodkiTrwaleWNastepnychLatach", istniejaSrodkiTrwaleWNastepnychLatach);
     c.method("informacjeODokumencieSprzedazy", informacjeODokumencieSprzedazy);

@@ -23,6 +23,7 @@ auto naBiezacymRekordzie(Wynik (*regula)(const Row&, Parametry...)) {
     };
 }
 
+/// For exports.cpp only, as `naBiezacymRekordzie`: the left-out argument is the current record's field.
 inline std::string lubPole(std::optional<std::string_view> cPodany, std::string_view cPole) {
     return cPodany ? std::string(*cPodany) : currentRow().text(cPole);
 }

@@ -30,21 +30,21 @@ Value wartoscDokumentuNetto(const KluczMagazynowy& dokument, std::optional<bool>
     return wycenaDokumentu(dokument).netto(lCenyBrutto, lSuma, xStawka);
 }
 
-Value wartoscDokumentuBrutto(const KluczMagazynowy& dokument, std::optional<bool> lCenyBrutto, const Value& xStawka,
-                             std::optional<bool> lSuma) {
-    return wycenaDokumentu(dokument).brutto(lCenyBrutto, lSuma, xStawka);
+Value wartoscDokumentuBrutto(const Row& wywolujacy, const KluczMagazynowy& dokument, std::optional<bool> lCenyBrutto,
+                             const Value& xStawka, std::optional<bool> lSuma) {
+    return wycenaDokumentu(dokument).brutto(wywolujacy, lCenyBrutto, lSuma, xStawka);
 }
 
-Array wartoscDokumentuNettoIBrutto(const KluczMagazynowy& dokument, std::optional<bool> lCenyBrutto,
-                                   std::optional<bool> lSuma) {
-    return wycenaDokumentu(dokument).nettoIBrutto(lCenyBrutto, lSuma);
+Array wartoscDokumentuNettoIBrutto(const Row& wywolujacy, const KluczMagazynowy& dokument,
+                                   std::optional<bool> lCenyBrutto, std::optional<bool> lSuma) {
+    return wycenaDokumentu(dokument).nettoIBrutto(wywolujacy, lCenyBrutto, lSuma);
 }
 
-Value wartoscDokumentu(const KluczMagazynowy& dokument, const Przeliczenie& przeliczenie,
+Value wartoscDokumentu(const Row& wywolujacy, const KluczMagazynowy& dokument, const Przeliczenie& przeliczenie,
                        std::optional<std::string_view> cTryb, const Value& xSchemat, const Value& xStawka,
                        const std::optional<Array>& aKwoty, const Value& xStawkaRyczaltu) {
     const Array aPozycje = aKwoty ? *aKwoty : wartoscDokumentuKwoty(dokument, cTryb, xSchemat, xStawkaRyczaltu);
-    return wycenaDokumentu(dokument, aPozycje).sumujWartosc(przeliczenie, xStawka);
+    return wycenaDokumentu(dokument, aPozycje).sumujWartosc(przeliczenie, wywolujacy, xStawka);
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -48,48 +48,51 @@ Array wartoscZamowieniaKwoty(const KluczMagazynowy& zamowienie) {
     return sumujPozycje(zamowienie.wiersze("ZAMOWT"));
 }
 
-Value wartoscZamowienia(const KluczMagazynowy& zamowienie, const Przeliczenie& przeliczenie,
+Value wartoscZamowienia(const Row& wywolujacy, const KluczMagazynowy& zamowienie, const Przeliczenie& przeliczenie,
                         const std::optional<Array>& aKwoty) {
-    return wycenaZamowienia(zamowienie, aKwoty).sumujWartosc(przeliczenie);
+    return wycenaZamowienia(zamowienie, aKwoty).sumujWartosc(przeliczenie, wywolujacy);
 }
 
 Value wartoscZamowieniaNetto(const KluczMagazynowy& zamowienie, std::optional<bool> lCenyBrutto) {
     return wycenaZamowienia(zamowienie).netto(lCenyBrutto);
 }
 
-Value wartoscZamowieniaBrutto(const KluczMagazynowy& zamowienie, std::optional<bool> lCenyBrutto) {
-    return wycenaZamowienia(zamowienie).brutto(lCenyBrutto);
+Value wartoscZamowieniaBrutto(const Row& wywolujacy, const KluczMagazynowy& zamowienie,
+                              std::optional<bool> lCenyBrutto) {
+    return wycenaZamowienia(zamowienie).brutto(wywolujacy, lCenyBrutto);
 }
 
-Array wartoscZamowieniaNettoIBrutto(const KluczMagazynowy& zamowienie, std::optional<bool> lCenyBrutto) {
-    return wycenaZamowienia(zamowienie).nettoIBrutto(lCenyBrutto);
+Array wartoscZamowieniaNettoIBrutto(const Row& wywolujacy, const KluczMagazynowy& zamowienie,
+                                    std::optional<bool> lCenyBrutto) {
+    return wycenaZamowienia(zamowienie).nettoIBrutto(wywolujacy, lCenyBrutto);
 }
 
-Value wartoscOferty(const KluczMagazynowy& oferta, const Przeliczenie& przeliczenie) {
-    return wycenaOferty(oferta).sumujWartosc(przeliczenie);
+Value wartoscOferty(const Row& wywolujacy, const KluczMagazynowy& oferta, const Przeliczenie& przeliczenie) {
+    return wycenaOferty(oferta).sumujWartosc(przeliczenie, wywolujacy);
 }
 
 Value wartoscOfertyNetto(const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto) {
     return wycenaOferty(oferta).netto(lCenyBrutto);
 }
 
-Value wartoscOfertyBrutto(const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto) {
-    return wycenaOferty(oferta).brutto(lCenyBrutto);
+Value wartoscOfertyBrutto(const Row& wywolujacy, const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto) {
+    return wycenaOferty(oferta).brutto(wywolujacy, lCenyBrutto);
 }
 
-Value wartoscSzablonu(std::string_view cNazwa, Przeliczenie przeliczenie, const Value& xKontrahent) {
+Value wartoscSzablonu(const Row& wywolujacy, std::string_view cNazwa, Przeliczenie przeliczenie,
+                      const Value& xKontrahent) {
     if (xKontrahent.empty() || oUstawieniaFirmy()["NOCWSZ"].empty())
-        return wycenaSzablonu(cNazwa).sumujWartosc(przeliczenie);
+        return wycenaSzablonu(cNazwa).sumujWartosc(przeliczenie, wywolujacy);
     przeliczenie.lBrutto = CenyBrutto();
-    return wycenaSzablonu(cNazwa, xKontrahent).sumujWartosc(przeliczenie);
+    return wycenaSzablonu(cNazwa, xKontrahent).sumujWartosc(przeliczenie, wywolujacy);
 }
 
 Value wartoscSzablonuNetto(std::string_view cNazwa, std::optional<bool> lCenyBrutto) {
     return wycenaSzablonu(cNazwa).netto(lCenyBrutto);
 }
 
-Value wartoscSzablonuBrutto(std::string_view cNazwa, std::optional<bool> lCenyBrutto) {
-    return wycenaSzablonu(cNazwa).brutto(lCenyBrutto);
+Value wartoscSzablonuBrutto(const Row& wywolujacy, std::string_view cNazwa, std::optional<bool> lCenyBrutto) {
+    return wycenaSzablonu(cNazwa).brutto(wywolujacy, lCenyBrutto);
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

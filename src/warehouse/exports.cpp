@@ -174,10 +174,10 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("wartoscDokumentuKwoty", wartoscDokumentuKwoty);
     c.method("wartoscDokumentuUstawZakres", wartoscDokumentuUstawZakres);
     c.method("schematyKsiegowaniaDokumentu", schematyKsiegowaniaDokumentu);
-    c.method("wartoscDokumentu", wartoscDokumentu);
+    c.method("wartoscDokumentu", naBiezacymRekordzie(wartoscDokumentu));
     c.method("wartoscDokumentuNetto", wartoscDokumentuNetto);
-    c.method("wartoscDokumentuBrutto", wartoscDokumentuBrutto);
-    c.method("wartoscDokumentuNettoIBrutto", wartoscDokumentuNettoIBrutto);
+    c.method("wartoscDokumentuBrutto", naBiezacymRekordzie(wartoscDokumentuBrutto));
+    c.method("wartoscDokumentuNettoIBrutto", naBiezacymRekordzie(wartoscDokumentuNettoIBrutto));
 
     // Values of lines.
     c.method("wartosc", naBiezacymRekordzie(wartosc));
@@ -189,16 +189,16 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
 
     // Values of orders, offers and templates.
     c.method("wartoscZamowieniaKwoty", wartoscZamowieniaKwoty);
-    c.method("wartoscZamowienia", wartoscZamowienia);
+    c.method("wartoscZamowienia", naBiezacymRekordzie(wartoscZamowienia));
     c.method("wartoscZamowieniaNetto", wartoscZamowieniaNetto);
-    c.method("wartoscZamowieniaBrutto", wartoscZamowieniaBrutto);
-    c.method("wartoscZamowieniaNettoIBrutto", wartoscZamowieniaNettoIBrutto);
-    c.method("wartoscOferty", wartoscOferty);
+    c.method("wartoscZamowieniaBrutto", naBiezacymRekordzie(wartoscZamowieniaBrutto));
+    c.method("wartoscZamowieniaNettoIBrutto", naBiezacymRekordzie(wartoscZamowieniaNettoIBrutto));
+    c.method("wartoscOferty", naBiezacymRekordzie(wartoscOferty));
     c.method("wartoscOfertyNetto", wartoscOfertyNetto);
-    c.method("wartoscOfertyBrutto", wartoscOfertyBrutto);
-    c.method("wartoscSzablonu", wartoscSzablonu);
+    c.method("wartoscOfertyBrutto", naBiezacymRekordzie(wartoscOfertyBrutto));
+    c.method("wartoscSzablonu", naBiezacymRekordzie(wartoscSzablonu));
     c.method("wartoscSzablonuNetto", wartoscSzablonuNetto);
-    c.method("wartoscSzablonuBrutto", wartoscSzablonuBrutto);
+    c.method("wartoscSzablonuBrutto", naBiezacymRekordzie(wartoscSzablonuBrutto));
 
     // Stock, and how goods are posted.
     c.method("dostepnyStan", dostepnyStan);

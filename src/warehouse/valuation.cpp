@@ -9,9 +9,9 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-bool doliczaVat(const Wycena& wycena) {
+bool doliczaVat(const Wycena& wycena, const Row& wywolujacy) {
     const std::optional<TypTransakcji>& typ = wycena.stawki.typ;
-    return oFirma().CzyWVAT() || wycena.lZawszeZVat || (typ ? *typ : TypTransakcji::zWiersza(currentRow())).OSS();
+    return oFirma().CzyWVAT() || wycena.lZawszeZVat || (typ ? *typ : TypTransakcji::zWiersza(wywolujacy)).OSS();
 }
 
 Decimal bezVat(const Decimal& nBrutto, const Decimal& nMnoznik) {
@@ -31,11 +31,13 @@ Wycena Wycena::zNaglowkiem(Array aKwoty, const Query& naglowek) {
     return wycena;
 }
 
-Value Wycena::sumujWartosc(const Przeliczenie& przeliczenie, const Value& xStawka) const {
+Value Wycena::sumujWartosc(const Przeliczenie& przeliczenie, const Row& wywolujacy, const Value& xStawka) const {
     const bool lOdliczVat = przeliczenie.lCenyBrutto.value_or(false);
-    const bool lDoliczVat = przeliczenie.lBrutto.value_or(false) && doliczaVat(*this);
-    const bool lSuma = przeliczenie.lSuma.value_or(true);
+    const bool lDoliczVat = przeliczenie.lBrutto.value_or(false) && doliczaVat(*this, wywolujacy);
+    return przelicz(lOdliczVat, lDoliczVat, przeliczenie.lSuma.value_or(true), xStawka);
+}
 
+Value Wycena::przelicz(bool lOdliczVat, bool lDoliczVat, bool lSuma, const Value& xStawka) const {
     Decimal nSuma;
     int nPozycja = 0;
     for (const int nKlucz : aStawkiVAT) {
@@ -55,18 +57,19 @@ Value Wycena::sumujWartosc(const Przeliczenie& przeliczenie, const Value& xStawk
 }
 
 Value Wycena::netto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma, const Value& xStawka) const {
-    return sumujWartosc({.lSuma = lSuma, .lCenyBrutto = lCenyBrutto.value_or(lCenyBruttoNaglowka)}, xStawka);
+    return przelicz(lCenyBrutto.value_or(lCenyBruttoNaglowka), false, lSuma.value_or(true), xStawka);
 }
 
-Value Wycena::brutto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma, const Value& xStawka) const {
-    return sumujWartosc({.lBrutto = !lCenyBrutto.value_or(lCenyBruttoNaglowka), .lSuma = lSuma}, xStawka);
+Value Wycena::brutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma,
+                     const Value& xStawka) const {
+    return sumujWartosc({.lBrutto = !lCenyBrutto.value_or(lCenyBruttoNaglowka), .lSuma = lSuma}, wywolujacy, xStawka);
 }
 
-Array Wycena::nettoIBrutto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma) const {
+Array Wycena::nettoIBrutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma) const {
     // A conversion may overwrite its table, so each needs its own.
     Wycena kopia = *this;
     kopia.aKwoty = Array(aKwoty.elements());
-    return {netto(lCenyBrutto, lSuma), kopia.brutto(lCenyBrutto, lSuma)};
+    return {netto(lCenyBrutto, lSuma), kopia.brutto(wywolujacy, lCenyBrutto, lSuma)};
 }
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -19,7 +19,9 @@ struct Przeliczenie {
 
 /// A document, order, offer or template as far as its net and gross values depend on it.
 ///
-/// An `xStawka` that is a number limits a value to the slot of that rate key.
+/// An `xStawka` that is a number limits a value to the slot of that rate key. A firm that is no VAT payer adds VAT
+/// to a gross value for a one-stop-shop type only; where the header gave no type, the type is the `TYP_FAKT` of
+/// `wywolujacy`, the caller's record, which is read for that question alone.
 struct Wycena {
     Array aKwoty;                      ///< the per-rate table of the lines, as their prices are entered
     bool lCenyBruttoNaglowka = false;  ///< stands for a left-out `lCenyBrutto` of `netto` and `brutto`
@@ -30,12 +32,17 @@ struct Wycena {
     static Wycena zNaglowkiem(Array aKwoty, const Query& naglowek);
 
     /// The total, or `aKwoty` itself converted in place. VAT is computed on a slot's sum, never on a line.
-    Value sumujWartosc(const Przeliczenie& przeliczenie, const Value& xStawka = {}) const;
+    Value sumujWartosc(const Przeliczenie& przeliczenie, const Row& wywolujacy, const Value& xStawka = {}) const;
 
+    /// A net value adds no VAT, so it asks the caller's record nothing.
     Value netto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {}, const Value& xStawka = {}) const;
-    Value brutto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {}, const Value& xStawka = {}) const;
+    Value brutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {},
+                 const Value& xStawka = {}) const;
     /// {net, gross}.
-    Array nettoIBrutto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {}) const;
+    Array nettoIBrutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {}) const;
+
+private:
+    Value przelicz(bool lOdliczVat, bool lDoliczVat, bool lSuma, const Value& xStawka) const;
 };
 
 }  // namespace vostrel::FunkcjeMagazynu

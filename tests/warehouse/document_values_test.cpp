@@ -66,6 +66,15 @@ TEST_P(DocumentValues, ConvertAGivenTableInPlaceOnlyWhenItIsTheAnswer) {
     EXPECT_EQ(amounts, table({123}));
 }
 
+TEST_P(DocumentValues, WithoutAHeaderOfAFirmOutsideVatTakeTheTypeFromTheCallersRecord) {
+    eval("oFirma:vat := .F.");
+    for (const auto& [type, gross] : {std::pair{0, 100}, {23, 123}}) {
+        standOn("OBROTYD", {{"TYP_FAKT", type}});
+        EXPECT_EQ(of("FA ", "wartoscDokumentu", true, NIL, NIL, NIL, NIL, NIL, table({100})), gross);
+        EXPECT_EQ(of("ZO ", "wartoscZamowienia", true, NIL, NIL, table({100})), gross);
+    }
+}
+
 TEST_P(DocumentValues, HaveNoVatOnTransitionalKeys) {
     addRow("STVAT", {{"DATA", Date(2020, 1, 1)}, {"PTU_A", 22}});
     addRow("STVAT", {{"DATA", Date(2024, 1, 1)}, {"PTU_A", 23}, {"OKRES_P", true}});
