@@ -26,24 +26,16 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-/// What the cascade needs of the entry, kept before anything of it is gone.
-struct UsuwanyWpis {
-    KluczRozrachunku dokument;
-    bool lStorno = false;
-
-    bool zNumerem() const { return !isBlank(dokument.cNumerDok); }
-};
-
 /// A host's class that acts on the entry as its current record.
 void wyslijONim(const Row& wpis, std::string_view cKlasa, std::string_view cKomunikat) {
     const SelectedRow naWpisie(wpis);
     classObject(cKlasa).send(cKomunikat);
 }
 
-void usunZZaplataIZalacznikami(const Row& wpis, const UsuwanyWpis& usuwany) {
-    const bool lZZaplata = usuwany.zNumerem();
+void usunZZaplataIZalacznikami(const Row& wpis, const KluczRozrachunku& dokument) {
+    const bool lZZaplata = !isBlank(dokument.cNumerDok);
     if (lZZaplata)
-        FunkcjeRozliczenia::usunZaplateDoDokumentu(wpis, usuwany.dokument);
+        FunkcjeRozliczenia::usunZaplateDoDokumentu(wpis, dokument);
     try {
         wyslijONim(wpis, "EdycjaWpisu", "usunZalaczniki");
         wyslijONim(wpis, "PortalApi", "usunDokument");
@@ -56,14 +48,15 @@ void usunZZaplataIZalacznikami(const Row& wpis, const UsuwanyWpis& usuwany) {
     USUNREKORD(wpis);
 }
 
-/// The part that the other workstations wait for, so it asks nothing. Nothing when it has changed nothing.
-std::optional<UsuwanyWpis> usunWSekcji(const Row& wpis) {
+/// The part that the other workstations wait for, so it asks nothing. Answers the entry as it was under its lock,
+/// for what follows its deletion; nothing when it has changed nothing.
+std::optional<RowValues> usunWSekcji(const Row& wpis, int nRok) {
     const Lock sekcja = SekcjaSieciowa::wejdz("Księgowanie dokumentów");
     const Lock blokada = sekcja ? zablokujIstniejacy(wpis) : Lock();
     if (!blokada)
         return std::nullopt;
-    UsuwanyWpis usuwany{KluczRozrachunku::zWpisu(wpis, RokKsiegowy()), wpis.logical("STORNO")};
-    usunZZaplataIZalacznikami(wpis, usuwany);
+    RowValues usuwany = wpis.values();
+    usunZZaplataIZalacznikami(wpis, KluczRozrachunku::zWpisu(usuwany, nRok));
     return usuwany;
 }
 
@@ -127,12 +120,13 @@ bool usunDokumentKsiegowy(const Row& wpis, std::optional<bool> lDokumentyMagazyn
                           std::optional<bool> lWieleDokumentow) {
     // For the host's classes that it asks, which may select another area.
     const KeptArea obszar;
-    const std::optional<UsuwanyWpis> usuniety = usunWSekcji(wpis);
+    const int nRok = RokKsiegowy();
+    const std::optional<RowValues> usuniety = usunWSekcji(wpis, nRok);
     if (!usuniety)
         return false;
 
-    if (!usuniety->lStorno && usuniety->zNumerem()) {
-        const KluczRozrachunku& dokument = usuniety->dokument;
+    const KluczRozrachunku dokument = KluczRozrachunku::zWpisu(*usuniety, nRok);
+    if (!usuniety->logical("STORNO") && !isBlank(dokument.cNumerDok)) {
         const bool lSeria = lWieleDokumentow.value_or(false);
         cofnijDowodWewnetrzny(dokument.cNumerDok, lSeria);
         usunDokumentyKasowe(dokument, lSeria);

@@ -32,10 +32,6 @@ KluczMagazynowy NiepelnyKluczMagazynowy::uzupelniony(const Row& wiersz) const {
             lubPole(nNumer, wiersz, "NUMER")};
 }
 
-KluczRozrachunku KluczRozrachunku::zWpisu(const Row& wpis, int nRokKlucza) {
-    return {wpis.text("NAZWA_SKR"), wpis.text("NUMER_DOK"), wpis.date("DATA"), nRokKlucza};
-}
-
 Query KluczRozrachunku::wpisy(std::string_view cTabela) const {
     return wierszeRozrachunku(*this, cTabela, "DATA");
 }

@@ -56,7 +56,10 @@ struct KluczRozrachunku {
                                             &KluczRozrachunku::dData, &KluczRozrachunku::nRok};
 
     /// The key of an entry. The year is the caller's to say: it is not always the row's own.
-    static KluczRozrachunku zWpisu(const Row& wpis, int nRokKlucza);
+    template <typename Wiersz>
+    static KluczRozrachunku zWpisu(const RowReads<Wiersz>& wpis, int nRokKlucza) {
+        return {wpis.text("NAZWA_SKR"), wpis.text("NUMER_DOK"), wpis.date("DATA"), nRokKlucza};
+    }
 
     /// The document's entries in `WPISY` or `DZIENNIK`.
     Query wpisy(std::string_view cTabela) const;

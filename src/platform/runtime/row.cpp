@@ -1,40 +1,14 @@
 #include "platform/runtime/row.hpp"
 
-#include "platform/runtime/text.hpp"
-
 namespace vostrel {
 
-bool Row::has(std::string_view field) const {
+bool Row::holds(std::string_view field) const {
     return cursor_ && cursor_->layout().find(field);
 }
 
-Value Row::value(std::string_view field) const {
+Value Row::stored(std::string_view field) const {
     const std::size_t index = indexOf(field);
     return cursor_->atEnd() ? cursor_->layout()[index].blank() : cursor_->read(index);
-}
-
-std::string Row::text(std::string_view field) const {
-    return typed(field, Value::Type::text).takeText();
-}
-
-Decimal Row::number(std::string_view field) const {
-    return typed(field, Value::Type::number).number();
-}
-
-int Row::integer(std::string_view field) const {
-    return number(field).toInt();
-}
-
-Date Row::date(std::string_view field) const {
-    return typed(field, Value::Type::date).date();
-}
-
-bool Row::logical(std::string_view field) const {
-    return typed(field, Value::Type::logical).logical();
-}
-
-std::string Row::trimmed(std::string_view field) const {
-    return trim(text(field));
 }
 
 void Row::set(std::string_view field, Value value) const {
@@ -81,14 +55,37 @@ std::size_t Row::indexOf(std::string_view field) const {
     throw RuntimeError("the table " + std::string(cursor_->tableName()) + " has no field " + std::string(field));
 }
 
-Value Row::typed(std::string_view field, Value::Type type) const {
-    Value stored = value(field);
-    if (stored.isNil())
-        stored = cursor_->layout()[indexOf(field)].blank();
-    if (stored.type() != type)
-        throw RuntimeError("the field " + std::string(field) + " of the table " + std::string(cursor_->tableName()) +
-                           " is not " + describe(type));
-    return stored;
+const Field& Row::fieldOf(std::string_view field) const {
+    const std::size_t index = indexOf(field);
+    return cursor_->layout()[index];
+}
+
+RowValues Row::values() const {
+    if (!cursor_)
+        return {};
+    const Layout& layout = cursor_->layout();
+    std::vector<Value> values;
+    values.reserve(layout.size());
+    for (std::size_t index = 0; index < layout.size(); ++index)
+        values.push_back(cursor_->atEnd() ? layout[index].blank() : cursor_->read(index));
+    return {std::string(cursor_->tableName()), layout, std::move(values), recordNumber()};
+}
+
+std::string_view Row::tableName() const {
+    return cursor_ ? cursor_->tableName() : std::string_view();
+}
+
+std::size_t RowValues::indexOf(std::string_view field) const {
+    if (table_.empty())
+        throw RuntimeError("no table is open for the field " + std::string(field));
+    if (const auto index = layout_.find(field))
+        return *index;
+    throw RuntimeError("the table " + table_ + " has no field " + std::string(field));
+}
+
+void throwNotOf(std::string_view field, std::string_view table, Value::Type type) {
+    throw RuntimeError("the field " + std::string(field) + " of the table " + std::string(table) + " is not " +
+                       describe(type));
 }
 
 }  // namespace vostrel
