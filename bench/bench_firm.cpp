@@ -11,7 +11,7 @@ namespace {
 
 using Fields = BenchFirm::Fields;
 
-void addUnlessGiven(Fields& values, const Row& table, const std::string& field, int value) {
+void addUnlessGiven(Fields& values, const RowView& table, const std::string& field, int value) {
     const auto isIt = [&](const FieldValue& given) { return sameName(given.field, field); };
     if (table.has(field) && std::ranges::none_of(values, isIt))
         values.push_back({field, value});
@@ -26,7 +26,7 @@ std::string insertText(std::string_view table, const Fields& values) {
 }
 
 /// In one transaction, where the storage would commit each row.
-void insertAll(const std::string& path, const Row& table, int count, const std::function<Fields(int)>& row) {
+void insertAll(const std::string& path, const RowView& table, int count, const std::function<Fields(int)>& row) {
     const auto connection = std::make_shared<sql::Connection>(path);
     connection->execute("PRAGMA cache_size=-262144");
     sql::Transaction transaction(*connection);
@@ -45,7 +45,7 @@ void insertAll(const std::string& path, const Row& table, int count, const std::
     connection->execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-void appendAll(const Row& table, int count, const std::function<Fields(int)>& row) {
+void appendAll(const RowView& table, int count, const std::function<Fields(int)>& row) {
     const int before = table.cursor().lastRecord();
     for (int number = 1; number <= count; ++number) {
         Fields values = row(number);
@@ -67,7 +67,7 @@ void BenchFirm::fill(std::string_view table, int count, const std::function<Fiel
     const auto found = findTable(table, rowYear);
     if (!found)
         throw RuntimeError("there is no table " + std::string(table));
-    const Row opened(found->open());
+    const RowView opened(found->open());
     const auto rowWithYear = [&](int number) {
         Fields values = row(number);
         addUnlessGiven(values, opened, "ROK", rowYear);

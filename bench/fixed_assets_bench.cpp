@@ -26,7 +26,7 @@ void monthOfRegister(benchmark::State& state, FirmStorage storage) {
     Class& depreciation = classObject("FunkcjeAmortyzacji");
     for ([[maybe_unused]] auto iteration : state) {
         Value deMinimisSum = 0;
-        for ([[maybe_unused]] const Row& asset : OTWORZZBIOR("SRODKI"))
+        for ([[maybe_unused]] const RowView& asset : OTWORZZBIOR("SRODKI"))
             deMinimisSum = depreciation.send("przelicz", 2024, 5, true, Value(), deMinimisSum).array().at(4);
     }
 }

@@ -110,7 +110,7 @@ void readField(benchmark::State& state, FirmStorage storage, const std::string& 
                const Value& stored, std::size_t allocationsAllowed) {
     const BenchFirm firm(storage);
     firm.fill(table, 1000, [&](int /*number*/) { return BenchFirm::Fields{{field, stored}}; });
-    const Row row(findTable(table)->open());
+    const RowView row(findTable(table)->open());
     row.cursor().goTo(500);
     benchmark::DoNotOptimize(row.value(field));
 

@@ -8,13 +8,13 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-Decimal zmianaPodstawy(const Row& wpis) {
+Decimal zmianaPodstawy(const RowView& wpis) {
     if (!ulgaNaZleDlugi(wpis))
         return 0;
     return KodKolumny::czyPrzychodu(wpis.integer("KSIEGA")) ? wartoscKsiegowa(wpis) : -wartoscKsiegowa(wpis);
 }
 
-Decimal zmianaPrzychodu(const Row& wpis) {
+Decimal zmianaPrzychodu(const RowView& wpis) {
     return ulgaNaZleDlugiWRyczalcie(wpis) ? wartoscKsiegowa(wpis) : 0;
 }
 
@@ -24,28 +24,28 @@ Decimal jesliDodatnia(const Decimal& nKwota) {
 
 }  // namespace
 
-bool ulgaNaZleDlugi(const Row& wpis) {
+bool ulgaNaZleDlugi(const RowView& wpis) {
     return oFirma().pkpir && !wpis.empty("KSIEGA") &&
            (wpis.logical("ZLY_DLUG") || TypTransakcji::zWiersza(wpis).zlyDlug());
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe(const Row& wpis) {
+Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe(const RowView& wpis) {
     return jesliDodatnia(-zmianaPodstawy(wpis));
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe(const Row& wpis) {
+Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe(const RowView& wpis) {
     return jesliDodatnia(zmianaPodstawy(wpis));
 }
 
-bool ulgaNaZleDlugiWRyczalcie(const Row& wpis) {
+bool ulgaNaZleDlugiWRyczalcie(const RowView& wpis) {
     return oFirma().ryczalt && !wpis.empty("KSIEGA") && wpis.logical("ZLY_DLUG");
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod(const Row& wpis) {
+Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod(const RowView& wpis) {
     return jesliDodatnia(-zmianaPrzychodu(wpis));
 }
 
-Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod(const Row& wpis) {
+Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod(const RowView& wpis) {
     return jesliDodatnia(zmianaPrzychodu(wpis));
 }
 

@@ -7,13 +7,13 @@
 namespace vostrel::FunkcjeKsiegowe {
 
 /// In a firm that keeps the book.
-bool ulgaNaZleDlugi(const Row& wpis);
-Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe(const Row& wpis);
-Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe(const Row& wpis);
+bool ulgaNaZleDlugi(const RowView& wpis);
+Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe(const RowView& wpis);
+Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe(const RowView& wpis);
 
 /// In a flat-rate firm.
-bool ulgaNaZleDlugiWRyczalcie(const Row& wpis);
-Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod(const Row& wpis);
-Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod(const Row& wpis);
+bool ulgaNaZleDlugiWRyczalcie(const RowView& wpis);
+Decimal wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod(const RowView& wpis);
+Decimal wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod(const RowView& wpis);
 
 }  // namespace vostrel::FunkcjeKsiegowe

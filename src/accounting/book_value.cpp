@@ -29,12 +29,12 @@ struct Kwoty {
     bool obejmuja(int nNumer) const { return std::ranges::find(aNumery, nNumer) != aNumery.end(); }
 
     /// A table has all of the fields or none.
-    bool saW(const Row& wpis) const { return wpis.has(pole(aNumery.front())); }
-    bool wypelnione(const Row& wpis) const {
+    bool saW(const RowView& wpis) const { return wpis.has(pole(aNumery.front())); }
+    bool wypelnione(const RowView& wpis) const {
         return saW(wpis) && std::ranges::any_of(aNumery, [&](int nNumer) { return !wpis.empty(pole(nNumer)); });
     }
 
-    Decimal suma(const Row& wpis) const {
+    Decimal suma(const RowView& wpis) const {
         Decimal nSuma;
         for (const int nNumer : aNumery)
             nSuma += wpis.number(pole(nNumer));
@@ -56,28 +56,28 @@ constexpr Kwoty kwotyRyczaltu{aRyczaltu, ""};
 constexpr Kwoty drugieKwotyRyczaltu{aRyczaltu, "_WSP"};
 
 /// The VAT amounts of such an entry were converted at another rate than the book's, and so cannot give its value.
-bool maDwaKursy(const Row& wpis) {
+bool maDwaKursy(const RowView& wpis) {
     return wpis.has("KURSV") && wpis.number("KURS") != Pole::KURSV(wpis);
 }
 
-bool jestWInnejKolumnie(const Row& wpis, int nKolumna) {
+bool jestWInnejKolumnie(const RowView& wpis, int nKolumna) {
     return nKolumna != 0 && wpis.has("KSIEGA") && wpis.number("KSIEGA") != nKolumna;
 }
 
-Decimal wartoscZKwotVAT(const Row& wpis, const Pominiete& pominiete) {
+Decimal wartoscZKwotVAT(const RowView& wpis, const Pominiete& pominiete) {
     if (wpis.empty("REJESTR"))
         return wpis.number("BRUTTO");
     const Decimal nNetto = StawkiVAT::FieldTotalNetto(wpis, pominiete);
     return nNetto.isZero() && StawkiVAT::FieldTotalVat(wpis).isZero() ? wpis.number("BRUTTO") : nNetto;
 }
 
-Decimal sumaKolumnKsiegi(const Row& wpis, bool lBezKolumny16) {
+Decimal sumaKolumnKsiegi(const RowView& wpis, bool lBezKolumny16) {
     if (czyPrzychodu(wpis.integer("KSIEGA")))
         return kwotyPrzychodow.suma(wpis);
     return kwotyKosztow.suma(wpis) + (lBezKolumny16 ? nZero : wpis.number("K_16"));
 }
 
-Decimal wartoscWKsiedze(const Row& wpis, int nKolumna, const Pominiete& pominiete, bool lBezKolumny16) {
+Decimal wartoscWKsiedze(const RowView& wpis, int nKolumna, const Pominiete& pominiete, bool lBezKolumny16) {
     if (nKolumna == 0 && maDwaKursy(wpis))
         return sumaKolumnKsiegi(wpis, lBezKolumny16);
 
@@ -93,7 +93,7 @@ Decimal wartoscWKsiedze(const Row& wpis, int nKolumna, const Pominiete& pominiet
     return lBezKolumny16 && kwotyKsiegi.saW(wpis) && wpis.number("KSIEGA") == wolna ? nZero : nWartosc;
 }
 
-Decimal wartoscWRyczalcie(const Row& wpis, int nKodStawki, const Pominiete& pominiete) {
+Decimal wartoscWRyczalcie(const RowView& wpis, int nKodStawki, const Pominiete& pominiete) {
     if (nKodStawki == 0)
         return maDwaKursy(wpis) ? kwotyRyczaltu.suma(wpis) : wartoscZKwotVAT(wpis, pominiete);
 
@@ -104,7 +104,7 @@ Decimal wartoscWRyczalcie(const Row& wpis, int nKodStawki, const Pominiete& pomi
     return jestWInnejKolumnie(wpis, nKodStawki) ? nZero : wartoscZKwotVAT(wpis, pominiete);
 }
 
-Decimal przychodRodzaju(const Row& wpis, std::string_view cLitera) {
+Decimal przychodRodzaju(const RowView& wpis, std::string_view cLitera) {
     return KontoKsiegowe::przychodyOKtorychMowaWArt24Ust1Pkt1Lit(wpis.integer("KONTO"), cLitera)
                ? wartoscKsiegowa(wpis, sprzedaz)
                : nZero;
@@ -112,13 +112,13 @@ Decimal przychodRodzaju(const Row& wpis, std::string_view cLitera) {
 
 }  // namespace
 
-Decimal wartoscKsiegowaCalkowita(const Row& wpis, std::optional<int> nKolumna, const Pominiete& pominiete,
+Decimal wartoscKsiegowaCalkowita(const RowView& wpis, std::optional<int> nKolumna, const Pominiete& pominiete,
                                  std::optional<bool> lBezKolumny16) {
     return ryczalt(wpis) ? wartoscWRyczalcie(wpis, nKolumna.value_or(0), pominiete)
                          : wartoscWKsiedze(wpis, nKolumna.value_or(0), pominiete, lBezKolumny16.value_or(true));
 }
 
-Decimal wartoscKsiegowa(const Row& wpis, std::optional<int> nKolumna, const Pominiete& pominiete,
+Decimal wartoscKsiegowa(const RowView& wpis, std::optional<int> nKolumna, const Pominiete& pominiete,
                         std::optional<bool> lBezKolumny16) {
     const Decimal nWartosc = wartoscKsiegowaCalkowita(wpis, nKolumna, pominiete, lBezKolumny16);
     const Decimal nProcent = wpis.optionalNumber("BEZKUP_P");
@@ -129,7 +129,7 @@ Decimal wartoscKsiegowa(const Row& wpis, std::optional<int> nKolumna, const Pomi
     return lPrzychodWKsiedze ? nWartosc : doGroszy(nWartosc * (100 - nProcent) / 100);
 }
 
-Decimal WartoscKsiegowaKgw(const Row& wpis, std::optional<int> nKolumna, std::optional<std::string_view> cLitera) {
+Decimal WartoscKsiegowaKgw(const RowView& wpis, std::optional<int> nKolumna, std::optional<std::string_view> cLitera) {
     const std::string_view cRodzaj = cLitera.value_or("");
     if (nKolumna == sprzedaz && cRodzaj == "a-d")
         return przychodRodzaju(wpis, "a") + przychodRodzaju(wpis, "b") + przychodRodzaju(wpis, "c") +

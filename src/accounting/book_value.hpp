@@ -11,15 +11,15 @@ namespace vostrel::FunkcjeKsiegowe {
 
 /// From the entry's column amounts where they say it, else from its VAT amounts. The column of code 16 counts
 /// only when `lBezKolumny16` is false.
-Decimal wartoscKsiegowaCalkowita(const Row& wpis, std::optional<int> nKolumna = {},
+Decimal wartoscKsiegowaCalkowita(const RowView& wpis, std::optional<int> nKolumna = {},
                                  const StawkiVAT::Pominiete& pominiete = {}, std::optional<bool> lBezKolumny16 = {});
 
 /// The same less the share `BEZKUP_P`, which revenue in the book does not have.
-Decimal wartoscKsiegowa(const Row& wpis, std::optional<int> nKolumna = {}, const StawkiVAT::Pominiete& pominiete = {},
-                        std::optional<bool> lBezKolumny16 = {});
+Decimal wartoscKsiegowa(const RowView& wpis, std::optional<int> nKolumna = {},
+                        const StawkiVAT::Pominiete& pominiete = {}, std::optional<bool> lBezKolumny16 = {});
 
 /// For the simplified register of a rural women's association: column 7 by the kind of revenue that the entry's
 /// account names ("a" to "d", or "a-d"), column 10 for all the costs, and column 16 counted.
-Decimal WartoscKsiegowaKgw(const Row& wpis, std::optional<int> nKolumna, std::optional<std::string_view> cLitera);
+Decimal WartoscKsiegowaKgw(const RowView& wpis, std::optional<int> nKolumna, std::optional<std::string_view> cLitera);
 
 }  // namespace vostrel::FunkcjeKsiegowe

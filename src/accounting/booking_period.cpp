@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array aPolaRoku{"ROK_KS", "ROK"};
 
-int rokWpisu(const Row& wpis, const ZrodloRoku& oEnumerator) {
+int rokWpisu(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     if (oEnumerator)
         return oEnumerator->send("Rok").integer();
     for (const char* cPole : aPolaRoku)
@@ -20,14 +20,14 @@ int rokWpisu(const Row& wpis, const ZrodloRoku& oEnumerator) {
     return RokKsiegowy();
 }
 
-int rokDaty(const Row& wpis, const ZrodloRoku& oEnumerator) {
+int rokDaty(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     for (const char* cPole : aPolaRoku)
         if (const int nRok = wpis.optionalInteger(cPole); nRok != 0)
             return nRok;
     return oEnumerator ? oEnumerator->send("Rok").integer() : RokKsiegowy();
 }
 
-bool OkresKsiegowaniaPKPiRZDatyDokumentu(const Row& wpis, const ZrodloRoku& oEnumerator) {
+bool OkresKsiegowaniaPKPiRZDatyDokumentu(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     if (!wpis.empty("DATA_ZDAR") || wpis.integer("KSIEGA") <= KodKolumny::razemPrzychod)
         return false;
     return rokWpisu(wpis, oEnumerator) < RokKsiegowy() ? oFirma().KPiRwedlugDatyDokumentuWczesniej
@@ -36,24 +36,24 @@ bool OkresKsiegowaniaPKPiRZDatyDokumentu(const Row& wpis, const ZrodloRoku& oEnu
 
 }  // namespace
 
-Date dataZPolKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+Date dataZPolKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     return {rokDaty(wpis, oEnumerator), wpis.integer("MIES_KS"), wpis.integer("DZIEN")};
 }
 
-Date dataKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+Date dataKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA")
                                                                   : dataZPolKsiegowania(wpis, oEnumerator);
 }
 
-int dzienKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+int dzienKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA").day() : wpis.integer("DZIEN");
 }
 
-int miesiacKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+int miesiacKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA").month() : wpis.integer("MIES_KS");
 }
 
-int rokKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator) {
+int rokKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator) {
     return OkresKsiegowaniaPKPiRZDatyDokumentu(wpis, oEnumerator) ? wpis.date("DATA").year()
                                                                   : rokWpisu(wpis, oEnumerator);
 }

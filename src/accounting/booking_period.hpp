@@ -14,12 +14,12 @@ using ZrodloRoku = std::shared_ptr<Object>;
 
 /// The day of `MIES_KS` and `DZIEN`. Its year is the first there is of `ROK_KS`, `ROK`, the enumerator's and the
 /// accounting year. Empty when there is no such day.
-Date dataZPolKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator);
+Date dataZPolKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator);
 
-Date dataKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator = {});
-int dzienKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator = {});
-int miesiacKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator = {});
+Date dataKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator = {});
+int dzienKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator = {});
+int miesiacKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator = {});
 /// Unlike the date, it puts the enumerator's year first, and takes a year field even when that holds 0.
-int rokKsiegowania(const Row& wpis, const ZrodloRoku& oEnumerator = {});
+int rokKsiegowania(const RowView& wpis, const ZrodloRoku& oEnumerator = {});
 
 }  // namespace vostrel::FunkcjeKsiegowe

@@ -4,7 +4,7 @@
 
 namespace vostrel::FunkcjeKsiegowe {
 
-Value MetodaKasowa(const Row& wpis, std::optional<Date> dData) {
+Value MetodaKasowa(const RowView& wpis, std::optional<Date> dData) {
     if (!dData || dData->empty())
         return wpis.value("FAKTURA_MP");
     return oFirma().CzyWVAT() && oFirma().czyMetodaKasowa(dData->month());
@@ -14,7 +14,7 @@ bool MetodaKasowaNaPodstawieRozrachunkow(std::optional<Date> dData) {
     return dData && oFirma().czyMetodaKasowaNaPodstawieRozrachunkow(dData->month());
 }
 
-bool MoznaZastosowacKasowyPIT(const Row& wpis) {
+bool MoznaZastosowacKasowyPIT(const RowView& wpis) {
     // The method is for dealings between businesses that are not related.
     return !wpis.logical("TP") && !wpis.empty("NIP") && wpis.optionalLogical("KAS_PIT");
 }

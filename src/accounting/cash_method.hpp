@@ -8,12 +8,12 @@ namespace vostrel::FunkcjeKsiegowe {
 
 /// Whether the firm settles VAT by the cash method in the month of a date. Without a date, the entry's own
 /// mark `FAKTURA_MP` as it is stored.
-Value MetodaKasowa(const Row& wpis, std::optional<Date> dData);
+Value MetodaKasowa(const RowView& wpis, std::optional<Date> dData);
 
 /// Whether the cash method that goes by the settlements is on in the month of a date.
 bool MetodaKasowaNaPodstawieRozrachunkow(std::optional<Date> dData);
 
 /// Whether the cash method of income tax may be applied to an entry.
-bool MoznaZastosowacKasowyPIT(const Row& wpis);
+bool MoznaZastosowacKasowyPIT(const RowView& wpis);
 
 }  // namespace vostrel::FunkcjeKsiegowe

@@ -25,7 +25,7 @@ struct OkresVAT {
 
 /// The month's first day; empty when the entry has no such period. The host's register reads the entry as its
 /// current record.
-Date miesiacVAT(const Row& wpis, const char* cRodzaj) {
+Date miesiacVAT(const RowView& wpis, const char* cRodzaj) {
     const SelectedRow naWpisie(wpis);
     const auto zapytaj = [&](std::string_view cKomunikat) {
         const Value xLiczba = classObject("EwidencjaVat").send(cKomunikat, Value(), cRodzaj);
@@ -35,7 +35,7 @@ Date miesiacVAT(const Row& wpis, const char* cRodzaj) {
     return PIERWSZYDZIENMIESIACA(nRok, zapytaj("miesiacVat"));
 }
 
-bool dotyczyOkresu(const Row& wpis, const std::function<bool(Date)>& obejmuje,
+bool dotyczyOkresu(const RowView& wpis, const std::function<bool(Date)>& obejmuje,
                    std::initializer_list<OkresVAT> aOkresyVAT) {
     const auto rozstrzyga = [&](const char* cEtykieta, Date dData) {
         const bool lObejmuje = obejmuje(dData);
@@ -57,13 +57,13 @@ bool czyZawieszona(Date dData) {
 
 }  // namespace
 
-bool dotyczyOkresuZamknietego(const Row& wpis) {
+bool dotyczyOkresuZamknietego(const RowView& wpis) {
     const Date dZamkniecia = oUstawieniaFirmy()["ZAMK_DATA"].date();
     const auto czyZamknieta = [&](Date dData) { return dData <= dZamkniecia; };
     return !dZamkniecia.empty() && dotyczyOkresu(wpis, czyZamknieta, {{"Z", cNaliczony}, {"S", cNalezny}});
 }
 
-bool dotyczyOkresuZawieszonego(const Row& wpis) {
+bool dotyczyOkresuZawieszonego(const RowView& wpis) {
     // "Z" and "S" swap labels against the closed-period test's on purpose: the traces read as they always have.
     return oFirma().zawieszona() && dotyczyOkresu(wpis, czyZawieszona, {{"Z", cNalezny}, {"S", cNaliczony}});
 }

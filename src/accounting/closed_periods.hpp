@@ -7,9 +7,9 @@
 namespace vostrel::FunkcjeKsiegowe {
 
 /// Whether it touches the days up to `ZAMK_DATA`, that one included.
-bool dotyczyOkresuZamknietego(const Row& wpis);
+bool dotyczyOkresuZamknietego(const RowView& wpis);
 
 /// Whether it touches a month of the accounting year in which the firm's activity is suspended.
-bool dotyczyOkresuZawieszonego(const Row& wpis);
+bool dotyczyOkresuZawieszonego(const RowView& wpis);
 
 }  // namespace vostrel::FunkcjeKsiegowe

@@ -29,17 +29,17 @@ OpenArea wpisyRoku(int nRok, const std::string& cTabela) {
     return OTWORZZBIOR(cSciezka);
 }
 
-std::string nipZKodem(const Row& wpis) {
+std::string nipZKodem(const RowView& wpis) {
     return wpis.trimmed("NIP_KOD") + wpis.trimmed("NIP");
 }
 
-std::string opisWpisu(const Row& wpis, int nRok) {
+std::string opisWpisu(const RowView& wpis, int nRok) {
     const std::string cRok = nRok == RokKsiegowy() ? "" : " (zaksięgowany w roku " + STRTRIM(nRok) + ")";
     return wpis.trimmed("NUMER_DOK") + " dla " + wpis.trimmed("NAZWA_SKR") + " " + nipZKodem(wpis) + " z dnia " +
            wpis.date("DATA").toString() + " na kwotę " + STRTRIM(wpis.number("BRUTTO"), {}, 2) + cRok;
 }
 
-bool tenSamTekst(const Row& wpis, std::string_view cPole, const std::optional<std::string>& cBadany) {
+bool tenSamTekst(const RowView& wpis, std::string_view cPole, const std::optional<std::string>& cBadany) {
     return wpis.trimmed(cPole) == trim(cBadany.value_or(""));
 }
 
@@ -61,7 +61,7 @@ Array SprawdzDuplikat::identyfikatorDuplikatu(const Value& nRok, const Value& cT
     return {nRok, cTabela, nRekord, cUID};
 }
 
-void SprawdzDuplikat::uzpelnijZDB(const Row& wpis, std::optional<int> nRokWpisu,
+void SprawdzDuplikat::uzpelnijZDB(const RowView& wpis, std::optional<int> nRokWpisu,
                                   std::optional<std::string_view> cTabelaWpisu, std::optional<int> nRekordWpisu) {
     nRok = lubRokKsiegowy(nRokWpisu);
     cTabela = cTabelaWpisu.value_or("DZIENNIK");
@@ -89,7 +89,7 @@ Array SprawdzDuplikat::sprawdz() {
 bool SprawdzDuplikat::sprawdzWRokuITabeli(int nRokSzukany, const std::string& cTabelaSzukana) {
     const Porownywane porownywane;
     const bool lTabelaBadanego = nRokSzukany == nRok && cTabelaSzukana == cTabela;
-    for (const Row& wpis : kandydaci(nRokSzukany, cTabelaSzukana, porownywane)) {
+    for (const RowView& wpis : kandydaci(nRokSzukany, cTabelaSzukana, porownywane)) {
         const bool lBadany = lTabelaBadanego && wpis.recordNumber() == nRekord;
         if (!lBadany && tenSamDokument(wpis, porownywane) && !dodajPowtorzony(nRokSzukany, cTabelaSzukana, wpis))
             return false;
@@ -97,7 +97,7 @@ bool SprawdzDuplikat::sprawdzWRokuITabeli(int nRokSzukany, const std::string& cT
     return true;
 }
 
-bool SprawdzDuplikat::dodajPowtorzony(int nRokWpisu, const std::string& cTabelaWpisu, const Row& wpis) {
+bool SprawdzDuplikat::dodajPowtorzony(int nRokWpisu, const std::string& cTabelaWpisu, const RowView& wpis) {
     if (aDuplikaty.empty())
         aDuplikaty.add(identyfikatorDuplikatu(nRok, cTabela, nRekord, cUID));
     aDuplikaty.add(identyfikatorDuplikatu(nRokWpisu, cTabelaWpisu, wpis.recordNumber(), wpis.text("UID")));
@@ -123,7 +123,7 @@ OpenArea SprawdzDuplikat::kandydaci(int nRokSzukany, const std::string& cTabelaS
     }
 }
 
-bool SprawdzDuplikat::tenSamDokument(const Row& wpis, const Porownywane& porownywane) const {
+bool SprawdzDuplikat::tenSamDokument(const RowView& wpis, const Porownywane& porownywane) const {
     return (!porownywane.lNumer || tenSamNumer(wpis, porownywane.lNumerDoslownie)) &&
            (!porownywane.lNazwaSkrocona || tenSamTekst(wpis, "NAZWA_SKR", cKontrahent)) &&
            (!porownywane.lNIP || tenSamPodatnik(wpis, porownywane.lNazwaPelnaBezNIP)) &&
@@ -131,14 +131,14 @@ bool SprawdzDuplikat::tenSamDokument(const Row& wpis, const Porownywane& porowny
            (!porownywane.lKwota || doGroszy(wpis.number("BRUTTO")) == doGroszy(nRazem.value_or(0)));
 }
 
-bool SprawdzDuplikat::tenSamNumer(const Row& wpis, bool lDoslownie) const {
+bool SprawdzDuplikat::tenSamNumer(const RowView& wpis, bool lDoslownie) const {
     if (lDoslownie)
         return tenSamTekst(wpis, "NUMER_DOK", cNumerDokumentu);
     using NumerDokumentu::normalizuj;
     return normalizuj(wpis.text("NUMER_DOK")) == normalizuj(cNumerDokumentu.value_or(""));
 }
 
-bool SprawdzDuplikat::tenSamPodatnik(const Row& wpis, bool lNazwaPelnaBezNIP) const {
+bool SprawdzDuplikat::tenSamPodatnik(const RowView& wpis, bool lNazwaPelnaBezNIP) const {
     if (!NIP::tenSam(nipZKodem(wpis), cNIPKod.value_or("") + cNIP.value_or("")))
         return false;
     return !lNazwaPelnaBezNIP || !wpis.empty("NIP") || tenSamTekst(wpis, "NAZWA_PEL", cKontrahentNazwaPelna);

@@ -21,7 +21,7 @@ public:
     void init() { *this = {}; }
     /// Takes an entry as the examined one. The arguments say where it lives: left out, in the current year's
     /// `DZIENNIK` under its own record number.
-    void uzpelnijZDB(const Row& wpis, std::optional<int> nRokWpisu, std::optional<std::string_view> cTabelaWpisu,
+    void uzpelnijZDB(const RowView& wpis, std::optional<int> nRokWpisu, std::optional<std::string_view> cTabelaWpisu,
                      std::optional<int> nRekordWpisu);
     /// Searches the posted and the entered entries of the year and the year before. Answers `aPowtorzony`.
     Array sprawdz();
@@ -47,12 +47,12 @@ private:
 
     /// Each is false when the list is full, which ends the search.
     bool sprawdzWRokuITabeli(int nRokSzukany, const std::string& cTabelaSzukana);
-    bool dodajPowtorzony(int nRokWpisu, const std::string& cTabelaWpisu, const Row& wpis);
+    bool dodajPowtorzony(int nRokWpisu, const std::string& cTabelaWpisu, const RowView& wpis);
 
     OpenArea kandydaci(int nRokSzukany, const std::string& cTabelaSzukana, const Porownywane& porownywane) const;
-    bool tenSamDokument(const Row& wpis, const Porownywane& porownywane) const;
-    bool tenSamNumer(const Row& wpis, bool lDoslownie) const;
-    bool tenSamPodatnik(const Row& wpis, bool lNazwaPelnaBezNIP) const;
+    bool tenSamDokument(const RowView& wpis, const Porownywane& porownywane) const;
+    bool tenSamNumer(const RowView& wpis, bool lDoslownie) const;
+    bool tenSamPodatnik(const RowView& wpis, bool lNazwaPelnaBezNIP) const;
 };
 
 }  // namespace vostrel

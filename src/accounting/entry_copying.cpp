@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array aPolaMemo{"NOTATKI", "OPIS_KDBR"};
 
-std::vector<FieldValue> wypelnioneMemo(const Row& wpis, std::string_view cZrodlo) {
+std::vector<FieldValue> wypelnioneMemo(const RowView& wpis, std::string_view cZrodlo) {
     std::vector<FieldValue> aMemo;
     for (const char* cPole : aPolaMemo) {
         const std::optional<std::string> cTekst = PoleMemo::wedlugIDJesliJest(wpis, cZrodlo, cPole).odczytajBezOslony();
@@ -22,7 +22,7 @@ std::vector<FieldValue> wypelnioneMemo(const Row& wpis, std::string_view cZrodlo
 
 }  // namespace
 
-void copyRecord(const Row& wpis, std::string_view cZrodlo, std::string_view cCel, std::optional<bool> lZamknij) {
+void copyRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view cCel, std::optional<bool> lZamknij) {
     const std::vector<FieldValue> aMemo = wypelnioneMemo(wpis, asTableName(cZrodlo));
     OpenTable cel = OTWORZZBIOR(cCel);
     Lock blokada = COPYRECORD(wpis, *cel, {aPolaMemo.begin(), aPolaMemo.end()}, aMemo);
@@ -32,7 +32,7 @@ void copyRecord(const Row& wpis, std::string_view cZrodlo, std::string_view cCel
     }
 }
 
-void moveRecord(const Row& wpis, std::string_view cZrodlo, std::string_view cCel) {
+void moveRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view cCel) {
     const Lock blokada = zablokujIstniejacy(wpis);
     if (!blokada)
         throw RuntimeError("the entry has already been moved or deleted");

@@ -10,9 +10,10 @@
 namespace vostrel::FunkcjeKsiegowe {
 
 /// With `lZamknij` false the target stays open and selected, and the copy locked, for the caller to finish.
-void copyRecord(const Row& wpis, std::string_view cZrodlo, std::string_view cCel, std::optional<bool> lZamknij = {});
+void copyRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view cCel,
+                std::optional<bool> lZamknij = {});
 
 /// Copies the entry, and then deletes it. For one that is gone meanwhile it raises an error, with the area at its end.
-void moveRecord(const Row& wpis, std::string_view cZrodlo, std::string_view cCel);
+void moveRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view cCel);
 
 }  // namespace vostrel::FunkcjeKsiegowe

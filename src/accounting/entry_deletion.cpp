@@ -27,12 +27,12 @@ namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
 /// A host's class that acts on the entry as its current record.
-void wyslijONim(const Row& wpis, std::string_view cKlasa, std::string_view cKomunikat) {
+void wyslijONim(const RowView& wpis, std::string_view cKlasa, std::string_view cKomunikat) {
     const SelectedRow naWpisie(wpis);
     classObject(cKlasa).send(cKomunikat);
 }
 
-void usunZZaplataIZalacznikami(const Row& wpis, const KluczRozrachunku& dokument) {
+void usunZZaplataIZalacznikami(const RowView& wpis, const KluczRozrachunku& dokument) {
     const bool lZZaplata = !isBlank(dokument.cNumerDok);
     if (lZZaplata)
         FunkcjeRozliczenia::usunZaplateDoDokumentu(wpis, dokument);
@@ -50,7 +50,7 @@ void usunZZaplataIZalacznikami(const Row& wpis, const KluczRozrachunku& dokument
 
 /// The part that the other workstations wait for, so it asks nothing. Answers the entry as it was under its lock,
 /// for what follows its deletion; nothing when it has changed nothing.
-std::optional<RowValues> usunWSekcji(const Row& wpis, int nRok) {
+std::optional<RowValues> usunWSekcji(const RowView& wpis, int nRok) {
     const Lock sekcja = SekcjaSieciowa::wejdz("Księgowanie dokumentów");
     const Lock blokada = sekcja ? zablokujIstniejacy(wpis) : Lock();
     if (!blokada)
@@ -77,14 +77,14 @@ void usunDokumentyKasowe(const KluczRozrachunku& dokument, bool lWieleDokumentow
     // A database may take a text to end at such a character, and then find another document's rows.
     if (dokument.cNumerDok.find('\0') != std::string::npos)
         return;
-    for (const Row& kasowy : dokument.powiazane("KASA"))
+    for (const RowView& kasowy : dokument.powiazane("KASA"))
         if (zapytaj(PytanieKaskady::oDokumentKasowy, "Czy chcesz usunąć także powiązany dokument kasowy?",
                     lWieleDokumentow))
             USUNREKORD(kasowy);
 }
 
 DokumentMagazynowyWpisu opisz(const ZnalezionyWiersz& znaleziony) {
-    const Row naglowek = znaleziony.wiersz();
+    const RowView naglowek = znaleziony.wiersz();
     const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza(naglowek);
     const std::string cNumer =
         FunkcjeMagazynu::numerDokumentu({nRok, cSymbol, nMiesiac, nNumer}, naglowek.text("FAKTURA"));
@@ -116,7 +116,7 @@ bool usunPoPotwierdzeniu(const ZnalezionyWiersz& znaleziony) {
 
 }  // namespace
 
-bool usunDokumentKsiegowy(const Row& wpis, std::optional<bool> lDokumentyMagazynowe,
+bool usunDokumentKsiegowy(const RowView& wpis, std::optional<bool> lDokumentyMagazynowe,
                           std::optional<bool> lWieleDokumentow) {
     // For the host's classes that it asks, which may select another area.
     const KeptArea obszar;

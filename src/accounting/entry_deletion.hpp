@@ -14,7 +14,7 @@ namespace vostrel::FunkcjeKsiegowe {
 /// The host's classes that it calls read the entry as the current record, and the selected area is the caller's again
 /// at the end. `lWieleDokumentow` says that this is one of a series. Answers false, with nothing changed, while another
 /// workstation is posting and when the entry is already gone.
-bool usunDokumentKsiegowy(const Row& wpis, std::optional<bool> lDokumentyMagazynowe = {},
+bool usunDokumentKsiegowy(const RowView& wpis, std::optional<bool> lDokumentyMagazynowe = {},
                           std::optional<bool> lWieleDokumentow = {});
 
 /// Asks, and deletes the entry with an identifier; the year defaults to the accounting one. `bPo` runs whenever the

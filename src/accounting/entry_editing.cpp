@@ -19,7 +19,7 @@ constexpr OknoEdycji wprowadzonego{"Czy na pewno chcesz edytować wprowadzony do
 constexpr OknoEdycji zaksiegowanego{"Czy na pewno chcesz edytować zaksięgowany dokument?",
                                     "EdycjaZaksiegowanegoDokumentu", "Edycja zaksięgowanego dokumentu"};
 
-Block koniecEdycji(const Row& wpis, int nWorkSpace, const std::optional<Block>& bWykonajPoEdycji) {
+Block koniecEdycji(const RowView& wpis, int nWorkSpace, const std::optional<Block>& bWykonajPoEdycji) {
     return makeBlock([=] {
         closeArea(wpis);
         selectArea(nWorkSpace);

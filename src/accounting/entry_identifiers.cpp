@@ -46,7 +46,7 @@ std::string newUID() {
     return cUID;
 }
 
-void uzupelnijUIDJesliBrakuje(const Row& wpis) {
+void uzupelnijUIDJesliBrakuje(const RowView& wpis) {
     if (!wpis.empty("UID"))
         return;
     // Only under the lock does it show that another workstation was first.

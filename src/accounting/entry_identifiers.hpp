@@ -11,7 +11,7 @@ namespace vostrel::FunkcjeKsiegowe {
 std::string newUID();
 
 /// Gives an entry an identifier, unless it has one or cannot be locked.
-void uzupelnijUIDJesliBrakuje(const Row& wpis);
+void uzupelnijUIDJesliBrakuje(const RowView& wpis);
 
 /// Whether an identifier, or an e-invoice's reference, is used by an entry or a warehouse document from the year
 /// before the accounting one on, or by a document imported in the accounting year.

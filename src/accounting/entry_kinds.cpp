@@ -8,20 +8,20 @@
 
 namespace vostrel::FunkcjeKsiegowe {
 
-bool dokumentSprzedazowy(const Row& wpis) {
+bool dokumentSprzedazowy(const RowView& wpis) {
     if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(wpis).czySprzedazy())
         return true;
     const int nKod = wpis.integer("KSIEGA");
     return ryczalt(wpis) ? nKod != 0 : czyKolumnaSprzedazy(nKod);
 }
 
-bool dokumentZakupowy(const Row& wpis) {
+bool dokumentZakupowy(const RowView& wpis) {
     if (oFirma().CzyWVATWogole() && RejestrVAT::zWiersza(wpis).czyTypowyZakupow())
         return true;
     return !ryczalt(wpis) && czyKolumnaZakupow(wpis.integer("KSIEGA"));
 }
 
-Value ikona(const Row& wpis) {
+Value ikona(const RowView& wpis) {
     if (!wpis.empty("KSEF_REF") && wpis.empty("KSEF_TYP"))
         return IkonaKSeF();
     if (wpis.trimmed("KSEF_TYP") == "OFF")

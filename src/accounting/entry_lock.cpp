@@ -6,7 +6,7 @@
 
 namespace vostrel {
 
-Lock zablokujIstniejacy(const Row& wpis) {
+Lock zablokujIstniejacy(const RowView& wpis) {
     if (wpis.cursor().atEnd())
         return {};
     Lock blokada = FORCERECLOCK(wpis);

@@ -9,12 +9,12 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-bool wymagaNotyOKursie(const Row& wpis) {
+bool wymagaNotyOKursie(const RowView& wpis) {
     return oUstawieniaFirmy()["PKPIR_UKW"].empty() && wpis.has("WALUTA") && wpis.has("KURS") && wpis.has("TABELA") &&
            wpis.has("TABELA_D") && Waluta::obca(wpis.text("WALUTA"));
 }
 
-void dopiszNoteOKursie(std::string& cUwagi, const Row& wpis, const KursWUwagach& kurs) {
+void dopiszNoteOKursie(std::string& cUwagi, const RowView& wpis, const KursWUwagach& kurs) {
     const std::string cNota = Kursy::zastosowanoKurs(
         lubPole(kurs.nKurs, wpis, "KURS"), lubPole(kurs.cWaluta, wpis, "WALUTA"),
         lubPole(kurs.cTabelaKursu, wpis, "TABELA"), lubPole(kurs.dTabelaKursu, wpis, "TABELA_D"));
@@ -38,7 +38,7 @@ std::string_view tabelaWpisu(std::optional<std::string_view> cTabela) {
 
 }  // namespace
 
-std::string UWAGI(const Row& wpis, std::optional<std::string> cUwagi, const KursWUwagach& kurs,
+std::string UWAGI(const RowView& wpis, std::optional<std::string> cUwagi, const KursWUwagach& kurs,
                   std::optional<std::string_view> cTabela) {
     std::string cTekst =
         cUwagi ? std::move(*cUwagi) : PoleMemo::wedlugIDJesliJest(wpis, tabelaWpisu(cTabela), "UWAGI").odczytaj();
@@ -49,11 +49,11 @@ std::string UWAGI(const Row& wpis, std::optional<std::string> cUwagi, const Kurs
     return cTekst;
 }
 
-std::string NOTATKI(const Row& wpis, const Value& xNowa, std::optional<std::string_view> cTabela) {
+std::string NOTATKI(const RowView& wpis, const Value& xNowa, std::optional<std::string_view> cTabela) {
     return PoleMemo::wedlugIDJesliJest(wpis, tabelaWpisu(cTabela), "NOTATKI").zapiszLubOdczytaj(xNowa);
 }
 
-std::string OPIS_KDBR(const Row& wpis, const Value& xNowa, std::optional<std::string_view> cTabela) {
+std::string OPIS_KDBR(const RowView& wpis, const Value& xNowa, std::optional<std::string_view> cTabela) {
     return PoleMemo::wedlugIDJesliJest(wpis, tabelaWpisu(cTabela), "OPIS_KDBR").zapiszLubOdczytaj(xNowa);
 }
 

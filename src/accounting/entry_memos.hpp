@@ -24,11 +24,11 @@ struct KursWUwagach {
 
 /// The remarks, given or else stored; then the note of a foreign currency's rate, and the name of the partner
 /// whom the entry concerns.
-std::string UWAGI(const Row& wpis, std::optional<std::string> cUwagi = {}, const KursWUwagach& kurs = {},
+std::string UWAGI(const RowView& wpis, std::optional<std::string> cUwagi = {}, const KursWUwagach& kurs = {},
                   std::optional<std::string_view> cTabela = {});
 
 /// Each writes a text and answers it; with any other value it reads.
-std::string NOTATKI(const Row& wpis, const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
-std::string OPIS_KDBR(const Row& wpis, const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
+std::string NOTATKI(const RowView& wpis, const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
+std::string OPIS_KDBR(const RowView& wpis, const Value& xNowa = {}, std::optional<std::string_view> cTabela = {});
 
 }  // namespace vostrel::FunkcjeKsiegowe

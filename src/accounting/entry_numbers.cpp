@@ -15,7 +15,7 @@ std::string prefiksDowodu() {
     return oUstawieniaFirmy()["DW_PREFIKS"].number() == nDlugi ? "Dowód wewnętrzny nr " : "DW ";
 }
 
-std::string pelenNumer(const Row& wiersz, const NumerDowodu& numer, const std::string& cPrefiks) {
+std::string pelenNumer(const RowView& wiersz, const NumerDowodu& numer, const std::string& cPrefiks) {
     const int nNumer = lubPole(numer.nNumer, wiersz, "NUMER");
     if (nNumer == 0)
         return "";
@@ -39,11 +39,12 @@ std::string KluczNotyKsiegowej(int nMiesiac, int nNumer) {
     return KluczDowoduWewnetrznego(nMiesiac, nNumer);
 }
 
-std::string pelenNumerDowoduWewnetrznego(const Row& wiersz, const NumerDowodu& numer, std::optional<bool> lPrefiks) {
+std::string pelenNumerDowoduWewnetrznego(const RowView& wiersz, const NumerDowodu& numer,
+                                         std::optional<bool> lPrefiks) {
     return pelenNumer(wiersz, numer, lPrefiks.value_or(false) ? prefiksDowodu() : "");
 }
 
-std::string pelenNumerNotyKsiegowej(const Row& wiersz, const NumerDowodu& numer) {
+std::string pelenNumerNotyKsiegowej(const RowView& wiersz, const NumerDowodu& numer) {
     return pelenNumer(wiersz, numer, "");
 }
 

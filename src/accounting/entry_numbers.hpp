@@ -26,7 +26,7 @@ struct NumerDowodu {
 };
 
 /// "7/03/2024" or "7/2024"; "" for number 0. A proof's gets the firm's prefix when asked.
-std::string pelenNumerDowoduWewnetrznego(const Row& wiersz, const NumerDowodu& numer, std::optional<bool> lPrefiks);
-std::string pelenNumerNotyKsiegowej(const Row& wiersz, const NumerDowodu& numer);
+std::string pelenNumerDowoduWewnetrznego(const RowView& wiersz, const NumerDowodu& numer, std::optional<bool> lPrefiks);
+std::string pelenNumerNotyKsiegowej(const RowView& wiersz, const NumerDowodu& numer);
 
 }  // namespace vostrel::FunkcjeKsiegowe

@@ -17,8 +17,8 @@ inline RejestrVAT REJESTR(RejestrVAT rejestr) {
 
 /// The exchange rate for VAT, its table and that table's date; the document's own where one is empty.
 /// The row must have both fields.
-Decimal KURSV(const Row& wiersz);
-std::string TABELAV(const Row& wiersz);
-Date TABELA_DV(const Row& wiersz);
+Decimal KURSV(const RowView& wiersz);
+std::string TABELAV(const RowView& wiersz);
+Date TABELA_DV(const RowView& wiersz);
 
 }  // namespace vostrel::Pole

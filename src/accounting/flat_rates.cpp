@@ -63,7 +63,7 @@ Array POBIERZSTRUKTURERYCZALTU() {
     return aStruktura;
 }
 
-Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const Row& wpis, const Decimal& nStawka) {
+Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const RowView& wpis, const Decimal& nStawka) {
     int nPozycja = 0;
     for (const Decimal& nZapisana : zapisaneStawki(RokKsiegowy())) {
         ++nPozycja;

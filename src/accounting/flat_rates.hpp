@@ -19,7 +19,7 @@ int POBIERZSTAWKI(Value& aStawki, std::optional<std::string_view> cKontekst = {}
 Array POBIERZSTRUKTURERYCZALTU();
 
 /// An entry's book value at the first position that has this rate; 0 when none has.
-Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const Row& wpis, const Decimal& nStawka);
+Decimal KWOTAPRZYCHODUOPODATKOWAWGSTAWKI(const RowView& wpis, const Decimal& nStawka);
 
 /// The rate of a stored code, as "8.5%"; empty for a code without one. Empty rates are filled with the current year's.
 std::string STAWKARYCZALTUFORMATUJ(int nKod, Value& aStawki);

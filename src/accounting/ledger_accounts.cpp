@@ -34,7 +34,7 @@ Query wierszKonta(int nKonto) {
     return XQL("FROM KONTA WHERE ROK={1} AND KONTO={2}", RokKsiegowy(), nKonto);
 }
 
-bool maCeche(std::string_view cCecha, int nKonto, std::predicate<const Row&> auto odczytaj) {
+bool maCeche(std::string_view cCecha, int nKonto, std::predicate<const RowView&> auto odczytaj) {
     return classVariables<ZmienneKont>().oCechy.getItem(kluczCechy(cCecha, nKonto), [&] {
         const Query konto = wierszKonta(nKonto);
         return konto && odczytaj(*konto);
@@ -45,11 +45,11 @@ void wyczyscCeche(std::string_view cCecha, int nKonto) {
     classVariables<ZmienneKont>().oCechy.clearItem(kluczCechy(cCecha, nKonto));
 }
 
-bool czyKontoNajmu(const Row& konto) {
+bool czyKontoNajmu(const RowView& konto) {
     return !konto.empty("NAJEM_TYP");
 }
 
-bool stoiWKolumnie(const Row& wpis, int nKolumna) {
+bool stoiWKolumnie(const RowView& wpis, int nKolumna) {
     const int nKod = wpis.integer("KSIEGA");
     // A code that the layout lacks is shown as 0 too, yet its entry is in some column.
     return nKolumna == 0 ? nKod == 0 : nKolumna == FunkcjeKsiegowe::kolumnaKsiazki(nKod);
@@ -71,14 +71,15 @@ bool KontoKsiegowe::czyWystepujeNajem() {
     return std::ranges::any_of(XQL("FROM KONTA WHERE ROK={1}", RokKsiegowy()), czyKontoNajmu);
 }
 
-bool KontoKsiegowe::odpowiada(const Row& wpis, int nKolumna, int nRejestr, int nTypFaktury) {
+bool KontoKsiegowe::odpowiada(const RowView& wpis, int nKolumna, int nRejestr, int nTypFaktury) {
     return (Ryczalt() || nKolumna < 0 || stoiWKolumnie(wpis, nKolumna)) &&
            (nRejestr < 0 || wpis.number("REJESTR") == nRejestr) &&
            (nTypFaktury < 0 || wpis.number("TYP_FAKT") == nTypFaktury);
 }
 
 bool KontoKsiegowe::najemPrywatny(int nKonto) {
-    return maCeche(cechaNajmuPrywatnego, nKonto, [](const Row& konto) { return konto.optionalLogical("NAJEM_PRYW"); });
+    return maCeche(cechaNajmuPrywatnego, nKonto,
+                   [](const RowView& konto) { return konto.optionalLogical("NAJEM_PRYW"); });
 }
 
 bool KontoKsiegowe::najem(int nKonto) {
@@ -88,7 +89,7 @@ bool KontoKsiegowe::najem(int nKonto) {
 bool KontoKsiegowe::przychodyOKtorychMowaWArt24Ust1Pkt1Lit(int nKonto, std::optional<std::string_view> cLitera) {
     const std::string cPrzepis = cechaArt24(cLitera);
     return maCeche(cPrzepis, nKonto,
-                   [&](const Row& konto) { return occursIn(upper(cPrzepis), upper(konto.text("NAZWA"))); });
+                   [&](const RowView& konto) { return occursIn(upper(cPrzepis), upper(konto.text("NAZWA"))); });
 }
 
 void KontoKsiegowe::wyczyscNajemPrywatny(int nKonto) {

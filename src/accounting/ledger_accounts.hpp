@@ -17,7 +17,7 @@ bool czyWystepujeNajem();
 
 /// Whether an entry has that shown column of the book, VAT register and transaction type.
 /// A negative number asks for any, and under the flat rate so does every column.
-bool odpowiada(const Row& wpis, int nKolumna, int nRejestr, int nTypFaktury);
+bool odpowiada(const RowView& wpis, int nKolumna, int nRejestr, int nTypFaktury);
 
 // These three flags are asked for entry after entry, so their answers are kept for a minute.
 bool najemPrywatny(int nKonto);

@@ -21,7 +21,7 @@ struct Podstawienie {
     std::string cLiteral;
 };
 
-Value wartoscPola(const Row& klient, const Field& pole) {
+Value wartoscPola(const RowView& klient, const Field& pole) {
     const Value xZapisana = klient.has(pole.name) ? klient.value(pole.name) : Value();
     const Value xWartosc = xZapisana.isNil() ? pole.blank() : xZapisana;
     return pole.type == FieldType::text ? trim(xWartosc.text()) : xWartosc;

@@ -21,7 +21,7 @@ struct Regula {
 /// The greatest condition first, which leaves the empty one for last.
 std::vector<Regula> regulySymbolu(std::string_view cSymbol) {
     std::vector<Regula> aReguly;
-    for (const Row& regula : XQL("FROM REGKS WHERE SYMBOL={1}", cSymbol))
+    for (const RowView& regula : XQL("FROM REGKS WHERE SYMBOL={1}", cSymbol))
         aReguly.push_back(
             {regula.text("WARUNEK"), regula.number("KONTO"), regula.number("ROZRACH"), regula.text("OPIS")});
     std::ranges::stable_sort(aReguly, std::greater(),

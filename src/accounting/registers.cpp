@@ -49,7 +49,7 @@ std::vector<Pozycja> OdczytajEwidencje(std::optional<bool> lBrak, std::optional<
         if (lWszystkie.value_or(false))
             aPozycje.push_back({.xPokazywana = WszystkieEwidencje(), .cOpis = std::string(cOpisWszystkich)});
     }
-    for (const Row& ewidencja : OTWORZZBIOR("EWID")) {
+    for (const RowView& ewidencja : OTWORZZBIOR("EWID")) {
         const int nNumer = ewidencja.integer("NR_EWID");
         aPozycje.push_back({nNumer, nNumer, ewidencja.logical("DOMYSLNA"), ewidencja.text("OPIS")});
     }
@@ -57,7 +57,7 @@ std::vector<Pozycja> OdczytajEwidencje(std::optional<bool> lBrak, std::optional<
 }
 
 int DomyslnaEwidencja() {
-    for (const Row& ewidencja : OTWORZZBIOR("EWID"))
+    for (const RowView& ewidencja : OTWORZZBIOR("EWID"))
         if (ewidencja.logical("DOMYSLNA"))
             return ewidencja.integer("NR_EWID");
     return BrakEwidencji();

@@ -8,7 +8,7 @@
 namespace vostrel::FunkcjeKsiegowe {
 namespace {
 
-bool zaksiegowanyPoPowrocieNaPKPiR(const Row& wpis) {
+bool zaksiegowanyPoPowrocieNaPKPiR(const RowView& wpis) {
     if (!oFirma().powrotNaPkpir || !wpis.has("MIES_KS") || !wpis.has("DZIEN"))
         return false;
     const Date dKsiegowania = dataKsiegowania(wpis);
@@ -17,14 +17,14 @@ bool zaksiegowanyPoPowrocieNaPKPiR(const Row& wpis) {
 
 }  // namespace
 
-bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(const Row& wpis) {
+bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(const RowView& wpis) {
     constexpr int nNajemPrywatny = 1;
     constexpr int nOdRoku = 2023;
     return oFirma().ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego && wpis.number("NAJEM_TYP") == nNajemPrywatny &&
            RokKsiegowy() >= nOdRoku && KontoKsiegowe::najemPrywatny(wpis.integer("KONTO"));
 }
 
-bool ryczalt(const Row& wpis) {
+bool ryczalt(const RowView& wpis) {
     return ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(wpis) ||
            (oFirma().ryczalt && !zaksiegowanyPoPowrocieNaPKPiR(wpis));
 }

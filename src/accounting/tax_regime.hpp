@@ -11,8 +11,8 @@ constexpr Date DataPowrotuNaPKPiR() {
 }
 
 /// Whether the entry belongs to the register of private rental, which is flat-rate in any firm.
-bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(const Row& wpis);
+bool ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego(const RowView& wpis);
 
-bool ryczalt(const Row& wpis);
+bool ryczalt(const RowView& wpis);
 
 }  // namespace vostrel::FunkcjeKsiegowe

@@ -33,7 +33,7 @@ std::string tekstPytania(const std::vector<DokumentMagazynowyWpisu>& aDokumenty)
            (aDokumenty.size() > 1 ? " i inne (łącznie: " + STRTRIM(aDokumenty.size()) : "") + '?';
 }
 
-void oznacz(const Row& naglowek) {
+void oznacz(const RowView& naglowek) {
     if (naglowek.number("STAN") == stanZaksiegowany)
         naglowek.set("STAN", 0);
 }

@@ -27,7 +27,7 @@ struct OpisDokumentu {
 /// user is shown of it.
 struct DokumentMagazynowyWpisu {
     ZnalezionyWiersz znaleziony;
-    Row naglowek;
+    RowView naglowek;
     OpisDokumentu opis;
 };
 

@@ -21,7 +21,7 @@ bool podatekNaleznyOdZakupu(const TypTransakcji& typ) {
 }
 
 /// Paragraph 1 takes back the tax on an unpaid debt; paragraph 4 restores it when the debt is paid after all.
-std::string oznaczenieZlegoDlugu(const Row& wpis) {
+std::string oznaczenieZlegoDlugu(const RowView& wpis) {
     if (!wpis.has("BRUTTO"))
         return "korekta art. 89a ust.1/4";
     return wpis.number("BRUTTO") < 0 ? "korekta art. 89a ust.1" : "korekta art. 89a ust.4";
@@ -29,7 +29,7 @@ std::string oznaczenieZlegoDlugu(const Row& wpis) {
 
 }  // namespace
 
-bool uwzgledniajWEwidencjiVATSprzedazy(const Row& wpis) {
+bool uwzgledniajWEwidencjiVATSprzedazy(const RowView& wpis) {
     const RejestrVAT rejestr = RejestrVAT::zWiersza(wpis);
     return rejestr.czySprzedazy() || (rejestr.czyZakupow() && podatekNaleznyOdZakupu(TypTransakcji::zWiersza(wpis)));
 }
@@ -40,7 +40,7 @@ bool krajOpodatkowaniaPozaPolska(TypTransakcji typ, RejestrVAT rejestr) {
            (rejestr.czyTypowyZakupow() && typ.jedenZ({nabycieSrodkaTransportu, nabyciePaliw}));
 }
 
-std::string ov(const Row& wpis) {
+std::string ov(const RowView& wpis) {
     std::vector<std::string> aOznaczenia;
     if (!wpis.empty("OZN_VAT"))
         aOznaczenia.push_back(wpis.trimmed("OZN_VAT"));

@@ -6,13 +6,13 @@
 namespace vostrel::FunkcjeKsiegowe {
 
 /// Whether it does when VAT is settled by months, and the year and month to correct.
-bool korektaVIIDO(const Row& wpis);
-int korektaVIIDOrok(const Row& wpis);
-int korektaVIIDOmiesiac(const Row& wpis);
+bool korektaVIIDO(const RowView& wpis);
+int korektaVIIDOrok(const RowView& wpis);
+int korektaVIIDOmiesiac(const RowView& wpis);
 
 /// The same by quarters.
-bool korektaVIUDO(const Row& wpis);
-int korektaVIUDOrok(const Row& wpis);
-int korektaVIUDOkwartal(const Row& wpis);
+bool korektaVIUDO(const RowView& wpis);
+int korektaVIUDOrok(const RowView& wpis);
+int korektaVIUDOkwartal(const RowView& wpis);
 
 }  // namespace vostrel::FunkcjeKsiegowe

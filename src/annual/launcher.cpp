@@ -50,7 +50,7 @@ constexpr std::size_t nPrzyciskUsun = 1;
 /// Those of the current accounting year, whatever the tax year.
 std::vector<PozycjaZelvany> wspolnicy() {
     std::vector<PozycjaZelvany> aWspolnicy;
-    for (const Row& oWiersz : OTWORZZBIOR("WSPOLNIK")) {
+    for (const RowView& oWiersz : OTWORZZBIOR("WSPOLNIK")) {
         aWspolnicy.push_back(
             {.nRodzaj = Rodzaj::wspolnik, .cNip = oWiersz.trimmed("NIP"), .cPesel = oWiersz.trimmed("PESEL")});
         aWspolnicy.back().ustawOsobe(oWiersz.trimmed("IMIE"), oWiersz.trimmed("NAZWISKO"));

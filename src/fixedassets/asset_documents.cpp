@@ -34,7 +34,7 @@ constinit const Numeracja NumerDokumentuSrodkaTrwalego{
     .cDokumentow = "dokumentów środków trwałych",
 };
 
-std::string FunkcjeSrodkowTrwalych::kluczDokumentu(const Row& dokument, const Value& xRok,
+std::string FunkcjeSrodkowTrwalych::kluczDokumentu(const RowView& dokument, const Value& xRok,
                                                    const std::optional<std::string>& cPrefiks,
                                                    std::optional<int> nMiesiac, const std::optional<Decimal>& nNumer) {
     return cPrefiks.value_or("") + NumerDokumentuSrodkaTrwalego.indeks(dokument, xRok, nMiesiac, nNumer);
@@ -61,7 +61,7 @@ bool FunkcjeSrodkowTrwalych::istniejaSrodkiTrwaleWNastepnychLatach() {
 DokumentSprzedazySrodka FunkcjeSrodkowTrwalych::informacjeODokumencieSprzedazy(std::string_view cNrInwen,
                                                                                std::optional<int> nRok) {
     DokumentSprzedazySrodka sprzedaz;
-    for (const Row& dokument : wierszeSrodka("DOKUMENT", cNrInwen, lubRokKsiegowy(nRok)))
+    for (const RowView& dokument : wierszeSrodka("DOKUMENT", cNrInwen, lubRokKsiegowy(nRok)))
         if (dokument.text("DOKUMENT") == DokumentSrodka::likwidacja)
             sprzedaz = {dokument.text("KSEF_TYP"), dokument.text("KSEF_REF")};
     return sprzedaz;

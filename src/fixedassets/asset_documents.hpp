@@ -23,7 +23,7 @@ namespace FunkcjeSrodkowTrwalych {
 
 /// The prefix and the sort key of a document's number: see `Numeracja::indeks`. With a year that is no number, the
 /// key of the `DOKUMENT` row given.
-std::string kluczDokumentu(const Row& dokument, const Value& xRok, const std::optional<std::string>& cPrefiks,
+std::string kluczDokumentu(const RowView& dokument, const Value& xRok, const std::optional<std::string>& cPrefiks,
                            std::optional<int> nMiesiac, const std::optional<Decimal>& nNumer);
 
 /// Whether assets of earlier years bar a function that needs a fresh register. Unless told not to, tells the user.

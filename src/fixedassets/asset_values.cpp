@@ -12,7 +12,7 @@ namespace {
 
 enum class Dokumenty { rozliczone, bezLikwidacji, wszystkie };
 
-Decimal zmianaWartosci(const Row& dokument, Dokumenty ktore) {
+Decimal zmianaWartosci(const RowView& dokument, Dokumenty ktore) {
     const std::string cRodzaj = dokument.text("DOKUMENT");
     if (cRodzaj == DokumentSrodka::ulepszenie)
         return dokument.number("WARTOSC");
@@ -34,7 +34,7 @@ Decimal wartoscPoZmianach(std::optional<std::string_view> cNrInwen, Decimal nWar
     constexpr int nPierwszyRokRejestru = 2000;
     const int nPierwszyRok = dZakup && !dZakup->empty() ? dZakup->year() : nPierwszyRokRejestru;
     for (int nRok = nPierwszyRok; nRok <= RokKsiegowy(); ++nRok) {
-        for (const Row& dokument : wierszeSrodka("DOKUMENT", *cNrInwen, nRok)) {
+        for (const RowView& dokument : wierszeSrodka("DOKUMENT", *cNrInwen, nRok)) {
             if (ktore == Dokumenty::rozliczone && !dokument.logical("ROZLICZ"))
                 break;
             nWartosc += zmianaWartosci(dokument, ktore);
@@ -71,7 +71,7 @@ Decimal FunkcjeAmortyzacji::WartoscInwentarzowa(std::optional<std::string_view> 
     return nieujemna(WartoscPoczatkowa(cNrInwen, nWartosc, dZakup) - nUmorzenie);
 }
 
-Decimal FunkcjeAmortyzacji::wartoscInwentarzowaWiersza(const Row& srodek) {
+Decimal FunkcjeAmortyzacji::wartoscInwentarzowaWiersza(const RowView& srodek) {
     return WartoscInwentarzowa(srodek.text("NR_INWEN"), srodek.number("WART_POCZ"), srodek.number("UMORZENIE"),
                                srodek.date("DATA_ZAK"));
 }
@@ -84,7 +84,7 @@ std::optional<Decimal> FunkcjeAmortyzacji::WartoscInwentarzowaSrodkaTrwalego(std
     KatalogDanych() = katalogMigawki(miesiac);
 
     std::optional<Decimal> nWartosc;
-    for (const Row& srodek : OTWORZZBIOR("SRODKI"))
+    for (const RowView& srodek : OTWORZZBIOR("SRODKI"))
         if (srodek.trimmed("NR_INWEN") == trim(cNrInwen))
             nWartosc = wartoscInwentarzowaWiersza(srodek);
     return nWartosc;

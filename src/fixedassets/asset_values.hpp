@@ -27,7 +27,7 @@ Decimal WartoscInwentarzowa(std::optional<std::string_view> cNrInwen, const Deci
                             const Decimal& nUmorzenie, std::optional<Date> dZakup);
 
 /// `WartoscInwentarzowa` of a row of the register.
-Decimal wartoscInwentarzowaWiersza(const Row& srodek);
+Decimal wartoscInwentarzowaWiersza(const RowView& srodek);
 
 /// The net value in the snapshot of a month code; none when there is no snapshot, or the asset is not in it.
 std::optional<Decimal> WartoscInwentarzowaSrodkaTrwalego(std::string_view cNrInwen, std::string_view cMiesiac);

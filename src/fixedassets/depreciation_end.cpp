@@ -18,14 +18,14 @@ std::string slownie(Miesiac miesiac) {
     return miesiac.nazwa() + ' ' + STRTRIM(miesiac.nRok);
 }
 
-Miesiac miesiacStartowy(const Row& srodek) {
+Miesiac miesiacStartowy(const RowView& srodek) {
     if (!srodek.empty("DATA_OAM"))
         return Miesiac::zDaty(srodek.date("DATA_OAM"));
     const Miesiac pierwszy = Miesiac::zKodu(srodek.text("MIES_NAMOR"));
     return pierwszy.nRok == RokKsiegowy() ? pierwszy : Miesiac{RokKsiegowy(), 1};
 }
 
-std::string prognoza(const Row& srodek, Miesiac miesiac, Decimal nPozostala) {
+std::string prognoza(const RowView& srodek, Miesiac miesiac, Decimal nPozostala) {
     int nZawieszonych = 0;
     int nBezOdpisu = 0;
     for (int i = 0; i < nLatPrognozy * 12; ++i) {
@@ -45,14 +45,14 @@ std::string prognoza(const Row& srodek, Miesiac miesiac, Decimal nPozostala) {
     return "(więcej niż " + STRTRIM(nLatPrognozy) + " lat)";
 }
 
-bool czyBylOdpis(const Row& srodek, Miesiac miesiac) {
+bool czyBylOdpis(const RowView& srodek, Miesiac miesiac) {
     const Query odpis = XQL("FROM AMORTYZ WHERE ROK={1} AND MSC_AMO={2} AND NR_INWEN={3}", miesiac.nRok,
                             miesiac.nMiesiac, srodek.text("NR_INWEN"));
     return odpis && !odpis->empty("WARTOSC");
 }
 
 /// Looks no further back than the month in which the asset was taken into use.
-Miesiac miesiacOstatniegoOdpisu(const Row& srodek, Miesiac miesiac) {
+Miesiac miesiacOstatniegoOdpisu(const RowView& srodek, Miesiac miesiac) {
     const Date dPrzyjecie = srodek.date("DATA_PRZ");
     while (!dPrzyjecie.empty() && dPrzyjecie < PIERWSZYDZIENMIESIACA(miesiac.nRok, miesiac.nMiesiac) &&
            !czyBylOdpis(srodek, miesiac))
@@ -62,7 +62,7 @@ Miesiac miesiacOstatniegoOdpisu(const Row& srodek, Miesiac miesiac) {
 
 }  // namespace
 
-std::string FunkcjeAmortyzacji::dataZakonczeniaAmortyzacji(const Row& srodek) {
+std::string FunkcjeAmortyzacji::dataZakonczeniaAmortyzacji(const RowView& srodek) {
     if (!srodek.empty("DATA_LIK"))
         return slownie(Miesiac::zDaty(srodek.date("DATA_LIK")));
     const Decimal nPozostala = wartoscInwentarzowaWiersza(srodek);

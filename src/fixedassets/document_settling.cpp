@@ -8,7 +8,7 @@ namespace vostrel {
 namespace {
 
 /// False when the improvement must wait.
-bool uwzglednijUlepszenie(const Row& dokument, const Row& srodek, Miesiac miesiac, const Decimal& nWolnyLimit,
+bool uwzglednijUlepszenie(const RowView& dokument, const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit,
                           ZmianyZDokumentow& zmiany) {
     const Decimal nWartosc = dokument.number("WARTOSC");
     const bool lWRokuPrzyjecia = dokument.date("DATA_DOK").year() == srodek.date("DATA_PRZ").year();
@@ -28,9 +28,9 @@ bool uwzglednijUlepszenie(const Row& dokument, const Row& srodek, Miesiac miesia
 
 }  // namespace
 
-ZmianyZDokumentow rozliczDokumenty(const Row& srodek, Miesiac miesiac, const Decimal& nWolnyLimit) {
+ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit) {
     ZmianyZDokumentow zmiany;
-    for (const Row& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok)) {
+    for (const RowView& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok)) {
         if (dokument.logical("ROZLICZ") || Miesiac::zDaty(dokument.date("DATA_DOK")) > miesiac)
             continue;
         const std::string cRodzaj = dokument.text("DOKUMENT");
@@ -47,10 +47,10 @@ ZmianyZDokumentow rozliczDokumenty(const Row& srodek, Miesiac miesiac, const Dec
     return zmiany;
 }
 
-void cofnijRozliczenie(const Row& srodek, Miesiac miesiac, const ZmianyZDokumentow& zmiany) {
+void cofnijRozliczenie(const RowView& srodek, Miesiac miesiac, const ZmianyZDokumentow& zmiany) {
     if (zmiany.aRozliczone.empty())
         return;
-    for (const Row& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok))
+    for (const RowView& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok))
         if (std::ranges::find(zmiany.aRozliczone, dokument.recordNumber()) != zmiany.aRozliczone.end())
             dokument.set("ROZLICZ", false);
 }

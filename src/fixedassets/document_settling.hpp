@@ -18,9 +18,9 @@ struct ZmianyZDokumentow {
 
 /// Marks an asset's documents as settled, up to a month. An improvement larger than `nWolnyLimit`, what is left of
 /// the de minimis limit, waits.
-ZmianyZDokumentow rozliczDokumenty(const Row& srodek, Miesiac miesiac, const Decimal& nWolnyLimit);
+ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit);
 
 /// Marks the documents that `rozliczDokumenty` settled as not settled again.
-void cofnijRozliczenie(const Row& srodek, Miesiac miesiac, const ZmianyZDokumentow& zmiany);
+void cofnijRozliczenie(const RowView& srodek, Miesiac miesiac, const ZmianyZDokumentow& zmiany);
 
 }  // namespace vostrel

@@ -14,7 +14,7 @@ using enum RodzajAmortyzacji;
 
 class MiesiacSrodka {
 public:
-    MiesiacSrodka(const Row& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa)
+    MiesiacSrodka(const RowView& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa)
         : srodek_(srodek), miesiac_(miesiac), podstawa_(podstawa) {}
 
     Odpis odpis() const {
@@ -88,7 +88,7 @@ private:
                         (100 * nCzesci));
     }
 
-    const Row& srodek_;
+    const RowView& srodek_;
     Miesiac miesiac_;
     const PodstawaOdpisu& podstawa_;
     Miesiac przyjecie_ = Miesiac::zDaty(srodek_.date("DATA_PRZ"));
@@ -101,7 +101,7 @@ bool czyWyrownywacOdpisy() {
     return oUstawieniaFirmy()["ST_AMNBAL"].empty();
 }
 
-Odpis odpisMiesieczny(const Row& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa) {
+Odpis odpisMiesieczny(const RowView& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa) {
     return MiesiacSrodka(srodek, miesiac, podstawa).odpis();
 }
 

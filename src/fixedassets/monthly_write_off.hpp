@@ -26,6 +26,6 @@ struct PodstawaOdpisu {
 bool czyWyrownywacOdpisy();
 
 /// The write-off of one month, December's with what rounding has left of the yearly amount.
-Odpis odpisMiesieczny(const Row& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa);
+Odpis odpisMiesieczny(const RowView& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa);
 
 }  // namespace vostrel

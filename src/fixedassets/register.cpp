@@ -13,7 +13,7 @@
 namespace vostrel {
 namespace {
 
-int miesiaceSezonu(const Row& srodek) {
+int miesiaceSezonu(const RowView& srodek) {
     return COUNTIN("T", left(srodek.text("SEZON"), 12));
 }
 
@@ -53,11 +53,11 @@ std::string katalogMigawki(Miesiac miesiac) {
     return KatalogKorzenia() + zeroPadded(miesiac.nRok, 4) + "\\ST-" + zeroPadded(miesiac.nMiesiac, 2);
 }
 
-bool czyWSezonie(const Row& srodek, int nMiesiac) {
+bool czyWSezonie(const RowView& srodek, int nMiesiac) {
     return miesiaceSezonu(srodek) == 0 || substring(srodek.text("SEZON"), nMiesiac, 1) == "T";
 }
 
-int miesiaceOdpisow(const Row& srodek) {
+int miesiaceOdpisow(const RowView& srodek) {
     const int nSezon = miesiaceSezonu(srodek);
     return nSezon == 0 || srodek.logical("SEZONR") ? 12 : nSezon;
 }
@@ -83,7 +83,7 @@ bool FunkcjeAmortyzacji::CzyFirmaZawieszona(int nRok, int nMiesiac) {
     return miesiac.nRok == RokKsiegowy() ? oFirma().zawieszona(miesiac.nMiesiac) : zawieszonaWInnymRoku(miesiac);
 }
 
-int FunkcjeAmortyzacji::liczbaMiesiecy(const Row& srodek) {
+int FunkcjeAmortyzacji::liczbaMiesiecy(const RowView& srodek) {
     return miesiaceOdpisow(srodek);
 }
 

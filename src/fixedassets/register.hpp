@@ -28,9 +28,9 @@ Query wierszeSrodka(std::string_view cTabela, std::string_view cNrInwen, int nRo
 std::string katalogMigawki(Miesiac miesiac);
 
 /// Whether an asset is used in a month: in every one, unless `SEZON` marks some with "T".
-bool czyWSezonie(const Row& srodek, int nMiesiac);
+bool czyWSezonie(const RowView& srodek, int nMiesiac);
 /// The number of months that an asset's yearly amount is spread over.
-int miesiaceOdpisow(const Row& srodek);
+int miesiaceOdpisow(const RowView& srodek);
 
 namespace FunkcjeAmortyzacji {
 
@@ -45,7 +45,7 @@ Decimal limitDeMinimis(std::optional<int> nRok);
 bool CzyFirmaZawieszona(int nRok, int nMiesiac);
 
 /// `miesiaceOdpisow` of an asset.
-int liczbaMiesiecy(const Row& srodek);
+int liczbaMiesiecy(const RowView& srodek);
 
 /// The word for a frequency code, for the host by default its current asset's. Another text comes back as it is.
 std::string CzestotliwoscOdpisu(std::string_view cKod);

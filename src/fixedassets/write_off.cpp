@@ -26,19 +26,19 @@ void sprawdzCzyMoznaZapisac(Miesiac miesiac) {
 }
 
 /// Only the year in which such an asset is taken into use counts against the limit.
-bool czyDeMinimis(const Row& srodek, int nRok) {
+bool czyDeMinimis(const RowView& srodek, int nRok) {
     return srodek.logical("PIECDZIES") && srodek.date("DATA_PRZ").year() == nRok;
 }
 
 Decimal sumaDeMinimis(int nRok) {
     Decimal nSuma;
-    for (const Row& srodek : OTWORZZBIOR("SRODKI"))
+    for (const RowView& srodek : OTWORZZBIOR("SRODKI"))
         if (czyDeMinimis(srodek, nRok))
             nSuma += WartoscOdpisowAmortyzacyjnychWRoku(srodek.text("NR_INWEN"), nRok);
     return nSuma;
 }
 
-PodstawaOdpisu podstawaOdpisu(const Row& srodek, const ZmianyZDokumentow& zmiany,
+PodstawaOdpisu podstawaOdpisu(const RowView& srodek, const ZmianyZDokumentow& zmiany,
                               const std::optional<Decimal>& nPozostala) {
     const Decimal nPoczatkowa =
         WartoscPoczatkowaRozliczona(srodek.text("NR_INWEN"), srodek.number("WART_POCZ"), srodek.date("DATA_ZAK"));
@@ -47,7 +47,7 @@ PodstawaOdpisu podstawaOdpisu(const Row& srodek, const ZmianyZDokumentow& zmiany
 
 /// In a period's last month, the sum of its months, each computed and stored in its turn.
 /// December's balancing comes with December's own share.
-Odpis odpisZbiorczy(const Row& srodek, Miesiac miesiac, int nMiesiecy, bool lZapisz) {
+Odpis odpisZbiorczy(const RowView& srodek, Miesiac miesiac, int nMiesiecy, bool lZapisz) {
     Odpis odpis{0, RodzajAmortyzacji{srodek.integer("AMORTYZ")}};
     if (miesiac.istnieje() && miesiac.nMiesiac % nMiesiecy == 0)
         for (int nMiesiac = miesiac.nMiesiac - nMiesiecy + 1; nMiesiac <= miesiac.nMiesiac; ++nMiesiac)
@@ -55,7 +55,7 @@ Odpis odpisZbiorczy(const Row& srodek, Miesiac miesiac, int nMiesiecy, bool lZap
     return odpis;
 }
 
-Odpis odpisOkresu(const Row& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa, bool lZapisz) {
+Odpis odpisOkresu(const RowView& srodek, Miesiac miesiac, const PodstawaOdpisu& podstawa, bool lZapisz) {
     const std::string cCzestotliwosc = srodek.text("CZEST_O");
     if (cCzestotliwosc == "M" || cCzestotliwosc == " ")
         return odpisMiesieczny(srodek, miesiac, podstawa);
@@ -78,7 +78,7 @@ Decimal zKoncowka(const Decimal& nOdpis, const Decimal& nPozostala) {
 
 }  // namespace
 
-Przeliczenie FunkcjeAmortyzacji::przelicz(const Row& srodek, std::optional<int> nRok, std::optional<int> nMiesiac,
+Przeliczenie FunkcjeAmortyzacji::przelicz(const RowView& srodek, std::optional<int> nRok, std::optional<int> nMiesiac,
                                           std::optional<bool> lZapisz, const std::optional<Decimal>& nPozostala,
                                           const Value& xSumaDeMinimis, std::optional<bool> lWgCzestotliwosci) {
     const Miesiac miesiac{lubRokKsiegowy(nRok), nMiesiac.value_or(MiesiacKsiegowy())};

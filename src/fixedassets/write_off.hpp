@@ -28,7 +28,7 @@ namespace FunkcjeAmortyzacji {
 /// With `lZapisz`, which only a month of the current year allows, it settles the asset's documents and brings its
 /// record up to date; a month that stores nothing leaves the documents unsettled. `nPozostala` stands in for the
 /// record's net value. A de minimis sum that is no number is counted anew, through the whole register.
-Przeliczenie przelicz(const Row& srodek, std::optional<int> nRok, std::optional<int> nMiesiac,
+Przeliczenie przelicz(const RowView& srodek, std::optional<int> nRok, std::optional<int> nMiesiac,
                       std::optional<bool> lZapisz, const std::optional<Decimal>& nPozostala = {},
                       const Value& xSumaDeMinimis = {}, std::optional<bool> lWgCzestotliwosci = {});
 

@@ -24,7 +24,7 @@ Decimal czesc(const Decimal& nKwota, const Decimal& nProcent) {
 
 Decimal sumaOdpisow(std::string_view cNrInwen, int nRok, const Decimal& nProcent) {
     Decimal nSuma;
-    for (const Row& odpis : wierszeSrodka("AMORTYZ", cNrInwen, nRok))
+    for (const RowView& odpis : wierszeSrodka("AMORTYZ", cNrInwen, nRok))
         nSuma += czesc(odpis.number("WARTOSC"), nProcent);
     return nSuma;
 }
@@ -32,7 +32,7 @@ Decimal sumaOdpisow(std::string_view cNrInwen, int nRok, const Decimal& nProcent
 /// The depreciation with which the asset entered the register, if it did so in this year.
 std::optional<Decimal> umorzenieWniesione(std::string_view cNrInwen, int nRok, const Decimal& nProcent) {
     std::optional<Decimal> nUmorzenie;
-    for (const Row& dokument : wierszeSrodka("DOKUMENT", cNrInwen, nRok)) {
+    for (const RowView& dokument : wierszeSrodka("DOKUMENT", cNrInwen, nRok)) {
         if (dokument.text("DOKUMENT") == DokumentSrodka::przyjecie)
             nUmorzenie = 0;
         else if (dokument.text("DOKUMENT") == DokumentSrodka::bilansOtwarcia)
@@ -74,13 +74,13 @@ Decimal FunkcjeAmortyzacji::WartoscOdpisowAmortyzacyjnychDoRokuWlacznie(std::str
 
 int FunkcjeAmortyzacji::OstatniMiesiacAmortyzacji() {
     int nMiesiac = 0;
-    for (const Row& odpis : OTWORZZBIOR("AMORTYZ"))
+    for (const RowView& odpis : OTWORZZBIOR("AMORTYZ"))
         nMiesiac = std::max(nMiesiac, odpis.integer("MSC_AMO"));
     return nMiesiac;
 }
 
 bool FunkcjeAmortyzacji::BylaAmortyzacja() {
-    return std::ranges::any_of(OTWORZZBIOR("SRODKI"), [](const Row& srodek) { return !srodek.empty("DATA_OAM"); });
+    return std::ranges::any_of(OTWORZZBIOR("SRODKI"), [](const RowView& srodek) { return !srodek.empty("DATA_OAM"); });
 }
 
 bool FunkcjeAmortyzacji::BylaAmortyzacjaDlaSrodka(std::string_view cNrInwen) {

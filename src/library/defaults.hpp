@@ -17,7 +17,7 @@ namespace vostrel {
 ///
 ///     c.method("wartoscRozrachunku", naBiezacymRekordzie(wartoscRozrachunku));
 template <class Wynik, class... Parametry>
-auto naBiezacymRekordzie(Wynik (*regula)(const Row&, Parametry...)) {
+auto naBiezacymRekordzie(Wynik (*regula)(const RowView&, Parametry...)) {
     return [regula](Parametry... argumenty) -> Wynik {
         return regula(currentRow(), std::forward<Parametry>(argumenty)...);
     };
@@ -45,23 +45,23 @@ inline bool lubPole(std::optional<bool> lPodany, std::string_view cPole) {
 }
 
 /// The same for a rule that was handed its row: the left-out argument is that row's field.
-inline std::string lubPole(std::optional<std::string_view> cPodany, const Row& wiersz, std::string_view cPole) {
+inline std::string lubPole(std::optional<std::string_view> cPodany, const RowView& wiersz, std::string_view cPole) {
     return cPodany ? std::string(*cPodany) : wiersz.text(cPole);
 }
 
-inline int lubPole(std::optional<int> nPodany, const Row& wiersz, std::string_view cPole) {
+inline int lubPole(std::optional<int> nPodany, const RowView& wiersz, std::string_view cPole) {
     return nPodany ? *nPodany : wiersz.integer(cPole);
 }
 
-inline Decimal lubPole(const std::optional<Decimal>& nPodany, const Row& wiersz, std::string_view cPole) {
+inline Decimal lubPole(const std::optional<Decimal>& nPodany, const RowView& wiersz, std::string_view cPole) {
     return nPodany ? *nPodany : wiersz.number(cPole);
 }
 
-inline Date lubPole(std::optional<Date> dPodana, const Row& wiersz, std::string_view cPole) {
+inline Date lubPole(std::optional<Date> dPodana, const RowView& wiersz, std::string_view cPole) {
     return dPodana ? *dPodana : wiersz.date(cPole);
 }
 
-inline bool lubPole(std::optional<bool> lPodany, const Row& wiersz, std::string_view cPole) {
+inline bool lubPole(std::optional<bool> lPodany, const RowView& wiersz, std::string_view cPole) {
     return lPodany ? *lPodany : wiersz.logical(cPole);
 }
 

@@ -13,11 +13,11 @@ Query wierszeRozrachunku(const KluczRozrachunku& klucz, std::string_view cTabela
 
 }  // namespace
 
-KluczMagazynowy KluczMagazynowy::zWiersza(const Row& wiersz) {
+KluczMagazynowy KluczMagazynowy::zWiersza(const RowView& wiersz) {
     return {wiersz.integer("ROK"), wiersz.text("SYMBOL"), wiersz.integer("MIESIAC"), wiersz.integer("NUMER")};
 }
 
-KluczMagazynowy KluczMagazynowy::korygowanyPrzez(const Row& naglowek) {
+KluczMagazynowy KluczMagazynowy::korygowanyPrzez(const RowView& naglowek) {
     return {naglowek.integer("KROK"), naglowek.text("KSYMBOL"), naglowek.integer("KMIESIAC"),
             naglowek.integer("KNUMER")};
 }
@@ -27,7 +27,7 @@ Query KluczMagazynowy::wiersze(std::string_view cTabela) const {
                cSymbol, nMiesiac, nNumer);
 }
 
-KluczMagazynowy NiepelnyKluczMagazynowy::uzupelniony(const Row& wiersz) const {
+KluczMagazynowy NiepelnyKluczMagazynowy::uzupelniony(const RowView& wiersz) const {
     return {lubPole(nRok, wiersz, "ROK"), lubPole(cSymbol, wiersz, "SYMBOL"), lubPole(nMiesiac, wiersz, "MIESIAC"),
             lubPole(nNumer, wiersz, "NUMER")};
 }

@@ -21,9 +21,9 @@ struct KluczMagazynowy {
                                             &KluczMagazynowy::nMiesiac, &KluczMagazynowy::nNumer};
 
     /// The key of a header or a line.
-    static KluczMagazynowy zWiersza(const Row& wiersz);
+    static KluczMagazynowy zWiersza(const RowView& wiersz);
     /// The key of the document that a header corrects; it names none when the header is no correction.
-    static KluczMagazynowy korygowanyPrzez(const Row& naglowek);
+    static KluczMagazynowy korygowanyPrzez(const RowView& naglowek);
 
     bool operator==(const KluczMagazynowy&) const = default;
 
@@ -42,7 +42,7 @@ struct NiepelnyKluczMagazynowy {
                                             &NiepelnyKluczMagazynowy::nMiesiac, &NiepelnyKluczMagazynowy::nNumer};
 
     /// With the row's field for each part that is left out.
-    KluczMagazynowy uzupelniony(const Row& wiersz) const;
+    KluczMagazynowy uzupelniony(const RowView& wiersz) const;
 };
 
 /// Of an accounting document, which may be booked as several entries and is settled as one.

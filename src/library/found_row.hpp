@@ -19,7 +19,7 @@ struct ZnalezionyWiersz {
     /// The table, opened by its name and standing on the record. Raises an error when it is not there.
     OpenTable otworz() const;
     /// The same for the library alone, in no work area: for a row that the host is not to read.
-    Row wiersz() const { return openRecord(cTabela, nRekord); }
+    RowView wiersz() const { return openRecord(cTabela, nRekord); }
 };
 
 }  // namespace vostrel

@@ -4,16 +4,17 @@
 
 namespace vostrel {
 
-PoleMemo::PoleMemo(const Row& wiersz, std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie)
+PoleMemo::PoleMemo(const RowView& wiersz, std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie)
     : wiersz_(wiersz), cPole_(cPole), zapytanie_(XDLISSQLTABLE(cTabela) ? std::move(zapytanie) : nullptr) {}
 
-PoleMemo PoleMemo::wedlugID(const Row& wiersz, std::string_view cTabela, std::string_view cPole) {
-    return {wiersz, cTabela, cPole, [cTabela = std::string(cTabela), cPole = std::string(cPole)](const Row& szukany) {
+PoleMemo PoleMemo::wedlugID(const RowView& wiersz, std::string_view cTabela, std::string_view cPole) {
+    return {wiersz, cTabela, cPole,
+            [cTabela = std::string(cTabela), cPole = std::string(cPole)](const RowView& szukany) {
                 return XQL("#SELECT " + cPole + " FROM " + asTableName(cTabela) + " WHERE ID={1}", szukany.value("ID"));
             }};
 }
 
-PoleMemo PoleMemo::wedlugIDJesliJest(const Row& wiersz, std::string_view cTabela, std::string_view cPole) {
+PoleMemo PoleMemo::wedlugIDJesliJest(const RowView& wiersz, std::string_view cTabela, std::string_view cPole) {
     return wiersz.has("ID") ? wedlugID(wiersz, cTabela, cPole) : PoleMemo(wiersz, cTabela, cPole, nullptr);
 }
 

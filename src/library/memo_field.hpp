@@ -18,16 +18,16 @@ namespace vostrel {
 class PoleMemo {
 public:
     /// Finds the row that holds the text of a given one.
-    using Zapytanie = std::function<Query(const Row&)>;
+    using Zapytanie = std::function<Query(const RowView&)>;
     using Przetworzenie = std::function<std::string(const std::string&)>;
 
     /// `cTabela` is the table whose storage decides whether `zapytanie` is used.
-    PoleMemo(const Row& wiersz, std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie);
+    PoleMemo(const RowView& wiersz, std::string_view cTabela, std::string_view cPole, Zapytanie zapytanie);
 
     /// Found by the row's `ID`.
-    static PoleMemo wedlugID(const Row& wiersz, std::string_view cTabela, std::string_view cPole);
+    static PoleMemo wedlugID(const RowView& wiersz, std::string_view cTabela, std::string_view cPole);
     /// The same, but a row without that field gives its own text.
-    static PoleMemo wedlugIDJesliJest(const Row& wiersz, std::string_view cTabela, std::string_view cPole);
+    static PoleMemo wedlugIDJesliJest(const RowView& wiersz, std::string_view cTabela, std::string_view cPole);
 
     /// The stored text, passed through `przetworz` if there is one; "" when the query finds no row.
     std::string odczytaj(const Przetworzenie& przetworz = {}) const;
@@ -37,7 +37,7 @@ public:
     std::optional<std::string> odczytajBezOslony() const;
 
 private:
-    Row wiersz_;
+    RowView wiersz_;
     std::string cPole_;
     Zapytanie zapytanie_;  ///< none where the row gives the text
 };

@@ -46,7 +46,7 @@ public:
     constexpr explicit TypTransakcji(const Decimal& nKod) : nKod_(nKod) {}
 
     /// The row's `TYP_FAKT`; domestic when it has no such field.
-    static TypTransakcji zWiersza(const Row& wiersz) { return TypTransakcji(wiersz.optionalNumber("TYP_FAKT")); }
+    static TypTransakcji zWiersza(const RowView& wiersz) { return TypTransakcji(wiersz.optionalNumber("TYP_FAKT")); }
 
     const Decimal& kod() const { return nKod_; }
     bool jedenZ(std::initializer_list<int> aKody) const {

@@ -4,7 +4,7 @@
 
 namespace vostrel {
 
-RejestrVAT RejestrVAT::zWiersza(const Row& wiersz) {
+RejestrVAT RejestrVAT::zWiersza(const RowView& wiersz) {
     constexpr int nZakupowMagazynowych = 5;
     if (wiersz.has("REJESTR"))
         return RejestrVAT(wiersz.number("REJESTR"));

@@ -20,7 +20,7 @@ public:
     constexpr explicit RejestrVAT(const Decimal& nKod) : nKod_(nKod) {}
 
     /// The row's `REJESTR`; without that field the register that its `SYMBOL` implies; without both, none.
-    static RejestrVAT zWiersza(const Row& wiersz);
+    static RejestrVAT zWiersza(const RowView& wiersz);
 
     const Decimal& kod() const { return nKod_; }
     bool czyZaden() const { return nKod_ == zaden; }

@@ -104,7 +104,7 @@ std::string pobierzDLN(const Zrodlo& zrodlo) {
 
 }  // namespace
 
-std::optional<std::string> Cecha::pobierz(const Row& rekord, const Zapytanie& zapytanie) const {
+std::optional<std::string> Cecha::pobierz(const RowView& rekord, const Zapytanie& zapytanie) const {
     const std::string cNazwaSkr = nazwaSkrocona(rekord, zapytanie.cNazwaSkr);
     if (dlaBraku == DlaBraku::pusta && czyBrak(cNazwaSkr))
         return "";
@@ -114,7 +114,7 @@ std::optional<std::string> Cecha::pobierz(const Row& rekord, const Zapytanie& za
         return czytnik({rekord, true, lZHashami});
 
     std::optional<std::string> cWartosc;
-    czytajKartoteke(cNazwaSkr, [&](const Row& klient) { cWartosc = czytnik({klient, false, lZHashami}); });
+    czytajKartoteke(cNazwaSkr, [&](const RowView& klient) { cWartosc = czytnik({klient, false, lZHashami}); });
     return cWartosc;
 }
 
@@ -136,24 +136,25 @@ constexpr Cecha pesel{PESEL, pobierzPesel, jakDlaInnych};
 constexpr Cecha iln{tylkoKartoteka, pobierzILN, pusta};
 constexpr Cecha dln{tylkoKartoteka, pobierzDLN, pusta};
 
-std::string nazwaIAdres(const Row& rekord, const Zapytanie& zapytanie) {
+std::string nazwaIAdres(const RowView& rekord, const Zapytanie& zapytanie) {
     static constexpr Cecha cecha{aNazwaIAdres, pobierzNazweIAdres, pusta};
     const std::string cNazwaSkr = nazwaSkrocona(rekord, zapytanie.cNazwaSkr);
     return cecha.pobierz(rekord, zapytanie).value_or(cNazwaSkr);
 }
 
-std::string NIPnazwaIAdres(const Row& rekord, const Zapytanie& zapytanie) {
+std::string NIPnazwaIAdres(const RowView& rekord, const Zapytanie& zapytanie) {
     return wLinii({nip(rekord, zapytanie), nazwaIAdres(rekord, zapytanie)});
 }
 
-std::string nazwaMozliwieKrotka(const Row& rekord, const Zapytanie& zapytanie) {
+std::string nazwaMozliwieKrotka(const RowView& rekord, const Zapytanie& zapytanie) {
     const std::string cNazwaSkr = nazwaSkrocona(rekord, zapytanie.cNazwaSkr);
     return czyIncydentalny(cNazwaSkr) ? nazwa(rekord, zapytanie) : cNazwaSkr;
 }
 
-bool powiazany(const Row& rekord, std::optional<std::string_view> cNazwaSkr) {
+bool powiazany(const RowView& rekord, std::optional<std::string_view> cNazwaSkr) {
     bool lPowiazany = false;
-    czytajKartoteke(nazwaSkrocona(rekord, cNazwaSkr), [&](const Row& klient) { lPowiazany = klient.logical("TP"); });
+    czytajKartoteke(nazwaSkrocona(rekord, cNazwaSkr),
+                    [&](const RowView& klient) { lPowiazany = klient.logical("TP"); });
     return lPowiazany;
 }
 

@@ -23,7 +23,7 @@ struct Zapytanie {
 
 /// The record that answers a getter.
 struct Zrodlo {
-    const Row& rekord;
+    const RowView& rekord;
     bool lKopia;  ///< the caller's record, not the contractor file's
     bool lZHashami;
 };
@@ -37,9 +37,9 @@ struct Cecha {
     DlaBraku dlaBraku;  ///< what the no-contractor record gets
 
     /// None for a contractor that is not found.
-    std::optional<std::string> pobierz(const Row& rekord, const Zapytanie& zapytanie) const;
+    std::optional<std::string> pobierz(const RowView& rekord, const Zapytanie& zapytanie) const;
     /// "" for a contractor that is not found.
-    std::string operator()(const Row& rekord, const Zapytanie& zapytanie = {}) const {
+    std::string operator()(const RowView& rekord, const Zapytanie& zapytanie = {}) const {
         return pobierz(rekord, zapytanie).value_or("");
     }
 };
@@ -61,14 +61,14 @@ extern const Cecha iln;
 extern const Cecha dln;  ///< the ILN when it is empty
 
 /// The name and the address without the country; the short name for a contractor that is not found.
-std::string nazwaIAdres(const Row& rekord, const Zapytanie& zapytanie);
-std::string NIPnazwaIAdres(const Row& rekord, const Zapytanie& zapytanie);
+std::string nazwaIAdres(const RowView& rekord, const Zapytanie& zapytanie);
+std::string NIPnazwaIAdres(const RowView& rekord, const Zapytanie& zapytanie);
 
 /// The short name, but for the incidental contractor, whose short name says nothing: then `nazwa`.
-std::string nazwaMozliwieKrotka(const Row& rekord, const Zapytanie& zapytanie);
+std::string nazwaMozliwieKrotka(const RowView& rekord, const Zapytanie& zapytanie);
 
 /// Whether the contractor is a related party.
-bool powiazany(const Row& rekord, std::optional<std::string_view> cNazwaSkr);
+bool powiazany(const RowView& rekord, std::optional<std::string_view> cNazwaSkr);
 
 /// A full name without its '#' markup. "&hash;" stands for a real '#', and "&#" stays.
 std::string usunHashe(std::string_view cTekst);

@@ -9,7 +9,7 @@
 namespace vostrel::Kontrahent {
 namespace {
 
-bool jestPomijane(std::string_view cPole, const Row& rekord) {
+bool jestPomijane(std::string_view cPole, const RowView& rekord) {
     return cPole == aPolaKopii.back() && !rekord.has(cPole);
 }
 
@@ -19,7 +19,7 @@ DaneKontrahenta pusteDane() {
     return {};
 }
 
-DaneKontrahenta daneZRekordu(const Row& rekord) {
+DaneKontrahenta daneZRekordu(const RowView& rekord) {
     DaneKontrahenta aDane;
     for (std::size_t i = 0; i < aPolaKopii.size(); ++i)
         if (!jestPomijane(aPolaKopii[i], rekord))
@@ -27,7 +27,7 @@ DaneKontrahenta daneZRekordu(const Row& rekord) {
     return aDane;
 }
 
-std::vector<FieldValue> polaDlaRekordu(const DaneKontrahenta& aDane, const Row& rekord) {
+std::vector<FieldValue> polaDlaRekordu(const DaneKontrahenta& aDane, const RowView& rekord) {
     std::vector<FieldValue> aPola;
     for (std::size_t i = 0; i < aPolaKopii.size(); ++i)
         if (!jestPomijane(aPolaKopii[i], rekord))
@@ -35,11 +35,11 @@ std::vector<FieldValue> polaDlaRekordu(const DaneKontrahenta& aDane, const Row& 
     return aPola;
 }
 
-Value kopiuj(const Row& rekord, const Value& xZrodlo) {
+Value kopiuj(const RowView& rekord, const Value& xZrodlo) {
     return xZrodlo.isObject() ? xZrodlo.object()->send("pobierzDaneKontrahenta") : toValue(daneZRekordu(rekord));
 }
 
-void wklej(const Row& rekord, const Array& aDane, const Value& xCel) {
+void wklej(const RowView& rekord, const Array& aDane, const Value& xCel) {
     if (xCel.isObject()) {
         xCel.object()->send("ustawDaneKontrahenta", aDane);
         return;
@@ -47,7 +47,7 @@ void wklej(const Row& rekord, const Array& aDane, const Value& xCel) {
     rekord.set(polaDlaRekordu(fromValue<DaneKontrahenta>(aDane), rekord));
 }
 
-void wstawDane(const Row& rekord, std::optional<std::string_view> cNazwaSkr, std::optional<bool> lZNipem) {
+void wstawDane(const RowView& rekord, std::optional<std::string_view> cNazwaSkr, std::optional<bool> lZNipem) {
     const KeptArea obszar;
     const std::string cKontrahent = lubPole(cNazwaSkr, rekord, "NAZWA_SKR");
     wczytaj(cKontrahent);

@@ -19,17 +19,17 @@ constexpr auto aPolaKopii =
 using DaneKontrahenta = std::array<std::string, aPolaKopii.size()>;
 
 DaneKontrahenta pusteDane();
-DaneKontrahenta daneZRekordu(const Row& rekord);
+DaneKontrahenta daneZRekordu(const RowView& rekord);
 /// What to write to give a record this copy.
-std::vector<FieldValue> polaDlaRekordu(const DaneKontrahenta& aDane, const Row& rekord);
+std::vector<FieldValue> polaDlaRekordu(const DaneKontrahenta& aDane, const RowView& rekord);
 
 /// The copy that an object of the host holds; for any other value, that of the row.
-Value kopiuj(const Row& rekord, const Value& xZrodlo);
+Value kopiuj(const RowView& rekord, const Value& xZrodlo);
 /// Gives a copy to an object of the host; for any other value, to the row.
-void wklej(const Row& rekord, const Array& aDane, const Value& xCel);
+void wklej(const RowView& rekord, const Array& aDane, const Value& xCel);
 
 /// Refreshes the row's copy from the contractor file, by default for the row's own short name.
 /// `lZNipem`, whether the tax number is written too, is by default true for the incidental contractor alone.
-void wstawDane(const Row& rekord, std::optional<std::string_view> cNazwaSkr, std::optional<bool> lZNipem);
+void wstawDane(const RowView& rekord, std::optional<std::string_view> cNazwaSkr, std::optional<bool> lZNipem);
 
 }  // namespace vostrel::Kontrahent

@@ -14,7 +14,7 @@ struct Zestaw {
 
 constexpr Zestaw glowny{"NAZWA_PEL", ""};
 
-Zestaw wybranyZestaw(const Row& klient) {
+Zestaw wybranyZestaw(const RowView& klient) {
     if (!klient.has("DANE_ADR"))
         return glowny;
     const std::string cWybor = klient.text("DANE_ADR");
@@ -29,7 +29,7 @@ Zestaw wybranyZestaw(const Row& klient) {
 
 }  // namespace
 
-Rekord odczytaj(const Row& klient) {
+Rekord odczytaj(const RowView& klient) {
     const Zestaw zestaw = wybranyZestaw(klient);
     const auto pole = [&](const char* cPole) { return klient.trimmed(std::string(zestaw.cPrefiks) + cPole); };
 

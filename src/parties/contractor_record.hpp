@@ -23,6 +23,6 @@ struct Rekord final : Object {
 };
 
 /// The one of its three names and addresses that a row of the contractor file chooses, trimmed.
-Rekord odczytaj(const Row& klient);
+Rekord odczytaj(const RowView& klient);
 
 }  // namespace vostrel::Kontrahent

@@ -69,7 +69,7 @@ struct ZmianaNazwy {
     }
 
     void wWierszach(std::string_view cZapytanie, bool lZKopia) const {
-        for (const Row& wiersz : XQL(cZapytanie, cStara)) {
+        for (const RowView& wiersz : XQL(cZapytanie, cStara)) {
             const Lock blokada = FORCERECLOCK(wiersz);
             std::vector<FieldValue> aPola = lZKopia ? zmianyKopii(wiersz) : std::vector<FieldValue>();
             aPola.push_back({"NAZWA_SKR", cNowa});
@@ -77,7 +77,7 @@ struct ZmianaNazwy {
         }
     }
 
-    std::vector<FieldValue> zmianyKopii(const Row& wiersz) const {
+    std::vector<FieldValue> zmianyKopii(const RowView& wiersz) const {
         std::vector<FieldValue> aPola;
         for (const auto& [cPole, cStaraWartosc] : aStaraKopia)
             if (wiersz.has(cPole) && (lWyczyscKopie || wiersz.value(cPole).isNil()))

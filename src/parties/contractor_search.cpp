@@ -19,7 +19,7 @@ std::string_view bezKoduKraju(std::string_view cNip) {
     return cNip;
 }
 
-bool maNip(const Row& klient, std::string_view cBezKresek) {
+bool maNip(const RowView& klient, std::string_view cBezKresek) {
     const std::string cNumer = without(klient.trimmed("NIP"), "-");
     return cNumer == cBezKresek || without(klient.trimmed("NIP_KOD"), "-") + cNumer == cBezKresek;
 }
@@ -27,7 +27,7 @@ bool maNip(const Row& klient, std::string_view cBezKresek) {
 std::string przejrzyjKartoteke(std::string_view cNazwaPelna, std::string_view cNip) {
     const std::string cNazwa = trim(cNazwaPelna);
     const std::string cBezKresek = without(trim(cNip), "-");
-    for (const Row& klient : OTWORZZBIOR("KLIENT"))
+    for (const RowView& klient : OTWORZZBIOR("KLIENT"))
         if ((!isBlank(cNazwa) && klient.trimmed("NAZWA_PEL") == cNazwa) ||
             (!isBlank(cBezKresek) && maNip(klient, cBezKresek)))
             return klient.text("NAZWA_SKR");

@@ -31,12 +31,12 @@ bool toPseudokontrahent(std::string_view cUstawiony, std::string_view cNazwaSkr)
     return !isBlank(cUstawiony) && trim(cUstawiony) == trim(cNazwaSkr);
 }
 
-bool jestPole(const Row& rekord, std::span<const std::string_view> aPola) {
+bool jestPole(const RowView& rekord, std::span<const std::string_view> aPola) {
     return rekord.has("NAZWA_SKR") &&
            std::ranges::all_of(aPola, [&](std::string_view cPole) { return rekord.has(cPole); });
 }
 
-bool mozePobrac(const Row& rekord, std::span<const std::string_view> aPola) {
+bool mozePobrac(const RowView& rekord, std::span<const std::string_view> aPola) {
     const bool lTakzePusta = oUstawieniaFirmy()["PNIDAKJN"].empty();
     return jestPole(rekord, aPola) &&
            std::ranges::any_of(aPola, [&](std::string_view cPole) { return lTakzePusta || !rekord.empty(cPole); });
@@ -86,14 +86,14 @@ void zakoncz() {
     seria().klient.close();
 }
 
-std::string nazwaSkrocona(const Row& rekord, std::optional<std::string_view> cNazwaSkr) {
+std::string nazwaSkrocona(const RowView& rekord, std::optional<std::string_view> cNazwaSkr) {
     if (cNazwaSkr)
         return std::string(*cNazwaSkr);
     const std::optional<std::string>& cSerii = seria().cNazwaSkr;
     return cSerii ? *cSerii : rekord.optionalText("NAZWA_SKR");
 }
 
-bool maKopie(const Row& rekord, std::string_view cNazwaSkr, std::span<const std::string_view> aPola) {
+bool maKopie(const RowView& rekord, std::string_view cNazwaSkr, std::span<const std::string_view> aPola) {
     return mozePobrac(rekord, aPola) && rekord.text("NAZWA_SKR") == cNazwaSkr;
 }
 
@@ -101,7 +101,7 @@ OpenArea wierszKartoteki(std::string_view cNazwaSkr) {
     return XQL("FROM KLIENT WHERE NAZWA_SKR={1}", cNazwaSkr);
 }
 
-void czytajKartoteke(std::string_view cNazwaSkr, const std::function<void(const Row&)>& czytaj) {
+void czytajKartoteke(std::string_view cNazwaSkr, const std::function<void(const RowView&)>& czytaj) {
     if (!XqlOpen(cNazwaSkr))
         return;
     const ScopeExit zamkniecie(XqlClose);

@@ -21,15 +21,15 @@ void wczytaj(std::string_view cNazwaSkr);
 void zakoncz();
 
 /// The short name given, else the batch contractor's, else the row's, else "".
-std::string nazwaSkrocona(const Row& rekord, std::optional<std::string_view> cNazwaSkr);
+std::string nazwaSkrocona(const RowView& rekord, std::optional<std::string_view> cNazwaSkr);
 
 /// Whether a record holds a usable copy of these fields for exactly this short name, trailing blanks included.
-bool maKopie(const Row& rekord, std::string_view cNazwaSkr, std::span<const std::string_view> aPola);
+bool maKopie(const RowView& rekord, std::string_view cNazwaSkr, std::span<const std::string_view> aPola);
 
 /// The contractor's row in a query of its own, whatever the batch.
 OpenArea wierszKartoteki(std::string_view cNazwaSkr);
 
 /// Gives `czytaj` the contractor's row, if there is one. Any other contractor than the batch's ends the batch.
-void czytajKartoteke(std::string_view cNazwaSkr, const std::function<void(const Row&)>& czytaj);
+void czytajKartoteke(std::string_view cNazwaSkr, const std::function<void(const RowView&)>& czytaj);
 
 }  // namespace vostrel::Kontrahent

@@ -7,7 +7,7 @@ namespace vostrel {
 
 KrajRekord::Lista KrajRekord::inicjalizujRepozytorium() {
     Lista aKraje;
-    for (const Row& wiersz : OTWORZZBIOR("KRAJ")) {
+    for (const RowView& wiersz : OTWORZZBIOR("KRAJ")) {
         KrajRekord& oKraj = *aKraje.emplace_back(std::make_shared<KrajRekord>());
         oKraj.ALPHA3 = wiersz.text("ALPHA3");
         oKraj.KRAJ = wiersz.text("KRAJ");

@@ -16,13 +16,13 @@ std::string RachunekZNip::generuj(std::string_view cNip) const {
     return IBAN::calculateCRC(padRight("00" + std::string(cPrzedNip) + cNumer, nDlugoscRachunku, '0'));
 }
 
-std::string RachunekZNip::pobierz(const Row& wiersz, std::optional<std::string_view> cZapisany,
+std::string RachunekZNip::pobierz(const RowView& wiersz, std::optional<std::string_view> cZapisany,
                                   std::optional<std::string_view> cNip) const {
     const std::string cRachunek = lubPole(cZapisany, wiersz, cPole);
     return isBlank(cRachunek) ? generuj(lubPole(cNip, wiersz, "NIP")) : cRachunek;
 }
 
-std::string RachunekZNip::doZapisu(const Row& wiersz, std::optional<std::string_view> cZapisany,
+std::string RachunekZNip::doZapisu(const RowView& wiersz, std::optional<std::string_view> cZapisany,
                                    std::optional<std::string_view> cNip) const {
     const std::string cRachunek = lubPole(cZapisany, wiersz, cPole);
     return cRachunek == generuj(lubPole(cNip, wiersz, "NIP")) ? "" : cRachunek;

@@ -18,11 +18,11 @@ struct RachunekZNip {
     std::string generuj(std::string_view cNip) const;
 
     /// The stored value as it is, or the derived number when that is blank.
-    std::string pobierz(const Row& wiersz, std::optional<std::string_view> cZapisany,
+    std::string pobierz(const RowView& wiersz, std::optional<std::string_view> cZapisany,
                         std::optional<std::string_view> cNip) const;
 
     /// What to store for a value: nothing for exactly the derived number, which then follows a change of the NIP.
-    std::string doZapisu(const Row& wiersz, std::optional<std::string_view> cZapisany,
+    std::string doZapisu(const RowView& wiersz, std::optional<std::string_view> cZapisany,
                          std::optional<std::string_view> cNip) const;
 };
 

@@ -11,13 +11,13 @@
 
 namespace vostrel::Kontrahent {
 
-void wstawPodmiotyDoDokumentuMagazynowego(const Row& wiersz, std::optional<std::string_view> cNazwaSkr,
+void wstawPodmiotyDoDokumentuMagazynowego(const RowView& wiersz, std::optional<std::string_view> cNazwaSkr,
                                           const NiepelnyKluczMagazynowy& dokument) {
     const KluczMagazynowy klucz = dokument.uzupelniony(wiersz);
     // On files the bare name would open the current year's table, where the current year's document of the same
     // key would then find these parties.
     const std::string cPodmiotyDokumentow = yearFolder(klucz.nRok) + "OBROTYP";
-    for (const Row& podmiot : XQL("FROM KLIENTP WHERE NAZWA_SKRF={1}", lubPole(cNazwaSkr, wiersz, "NAZWA_SKR"))) {
+    for (const RowView& podmiot : XQL("FROM KLIENTP WHERE NAZWA_SKRF={1}", lubPole(cNazwaSkr, wiersz, "NAZWA_SKR"))) {
         const OpenTable podmiotyDokumentow = OTWORZZBIOR(cPodmiotyDokumentow);
         std::vector<FieldValue> aPola = polaDlaRekordu(daneZRekordu(podmiot), *podmiotyDokumentow);
         aPola.insert(aPola.end(), {{"ROK", klucz.nRok},

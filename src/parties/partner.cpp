@@ -6,13 +6,13 @@
 namespace vostrel {
 namespace {
 
-std::string numerRachunku(const RachunekZNip& rachunek, const Row& wspolnik) {
+std::string numerRachunku(const RachunekZNip& rachunek, const RowView& wspolnik) {
     return IBAN::format(rachunek.pobierz(wspolnik, wspolnik.optionalText(rachunek.cPole), wspolnik.text("NIP")));
 }
 
 }  // namespace
 
-void Wspolnik::wczytaj(const Row& wspolnik) {
+void Wspolnik::wczytaj(const RowView& wspolnik) {
     imie = wspolnik.text("IMIE");
     nazwisko = wspolnik.text("NAZWISKO");
     dataUrodzenia = wspolnik.date("DATAURODZE");

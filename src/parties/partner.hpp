@@ -50,24 +50,24 @@ public:
 
     void init() { *this = Wspolnik(); }
     /// Fills the object from a row.
-    void wczytaj(const Row& wspolnik);
+    void wczytaj(const RowView& wspolnik);
 
     // Social insurance: partner_insurance.cpp.
 
     /// Under which the partner is reported: the insurance data if they hold a name, else the partner's own.
-    static std::string Z_NAZWISKO(const Row& wspolnik);
-    static std::string Z_IMIE(const Row& wspolnik);
-    static std::string Z_PESEL(const Row& wspolnik);
+    static std::string Z_NAZWISKO(const RowView& wspolnik);
+    static std::string Z_IMIE(const RowView& wspolnik);
+    static std::string Z_PESEL(const RowView& wspolnik);
     /// What identifies the partner there, "P" the PESEL, "1" or "2" an identity document; and its number.
-    static std::string Z_RDOK(const Row& wspolnik);
-    static std::string Z_DOKUMENT(const Row& wspolnik);
+    static std::string Z_RDOK(const RowView& wspolnik);
+    static std::string Z_DOKUMENT(const RowView& wspolnik);
     /// The same two of this object, which never fall back on the partner's own PESEL.
     std::string ZusTypIdentyfikatora() const;
     std::string ZusIdentyfikator() const;
 
     // Finding a partner: partner_lookup.cpp. With `lJedyny`, a table's only row is taken even if it does not match.
 
-    static Identyfikator IdentyfikatorWspolnika(const Row& wspolnik);
+    static Identyfikator IdentyfikatorWspolnika(const RowView& wspolnik);
     /// When true, the table is left open and selected on the partner's row, for the caller to close.
     static bool otworzZbiorWspolnikaPoIdentyfikatorze(const Szukany& szukany, std::optional<bool> lJedyny);
     /// The partner's record number, else `xGdyBrak`.
@@ -79,8 +79,8 @@ public:
     // Income tax: partner_tax.cpp.
 
     /// The partner's tax forms; for one that is not stored, the default of the firm's regime.
-    static std::string D1FORMA(const Row& wspolnik);
-    static std::string D2FORMA(const Row& wspolnik);
+    static std::string D1FORMA(const RowView& wspolnik);
+    static std::string D2FORMA(const RowView& wspolnik);
     /// Whether December's closing inventory counts for any partner. A logical argument first sets it for a sole owner.
     static bool wPodatkuDochodowymUwzgledniajInwentaryzacjeKoncowaGrudnia(const Value& xUstaw);
     static bool wPodatkuDochodowymUwzgledniajInwentaryzacjeKoncowaGrudniaDostepne();
@@ -94,7 +94,7 @@ public:
     static Decimal udzialNaDzien(Date dData, std::string_view cZmiany, const Decimal& nPoczatkowy);
     static Decimal maksymalnyUdzial(std::string_view cZmiany, const Decimal& nPoczatkowy);
     /// The partner's changes, a text for each of the twelve months.
-    static std::vector<std::string> przeczytajZmianyZDBDoTablicy(const Row& wspolnik);
+    static std::vector<std::string> przeczytajZmianyZDBDoTablicy(const RowView& wspolnik);
 
     // Exemption periods: partner_exemptions.cpp. No period is the empty text.
 

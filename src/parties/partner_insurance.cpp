@@ -17,35 +17,35 @@ Tozsamosc tozsamosc(const std::string& cPesel, int nRodzajDokumentu, const std::
     return {"P", cPesel};
 }
 
-Tozsamosc tozsamoscZWiersza(const Row& wspolnik) {
+Tozsamosc tozsamoscZWiersza(const RowView& wspolnik) {
     return tozsamosc(Wspolnik::Z_PESEL(wspolnik), wspolnik.integer("Z_RDOK"), wspolnik.text("Z_DOKUMENT"));
 }
 
 /// A field of the partner's own, or its twin among the insurance data.
-std::string poleDlaZus(const Row& wspolnik, const std::string& cPole) {
+std::string poleDlaZus(const RowView& wspolnik, const std::string& cPole) {
     const bool lOsobneDane = !wspolnik.empty("Z_NAZWISKO") || !wspolnik.empty("Z_IMIE");
     return wspolnik.text(lOsobneDane ? "Z_" + cPole : cPole);
 }
 
 }  // namespace
 
-std::string Wspolnik::Z_NAZWISKO(const Row& wspolnik) {
+std::string Wspolnik::Z_NAZWISKO(const RowView& wspolnik) {
     return poleDlaZus(wspolnik, "NAZWISKO");
 }
 
-std::string Wspolnik::Z_IMIE(const Row& wspolnik) {
+std::string Wspolnik::Z_IMIE(const RowView& wspolnik) {
     return poleDlaZus(wspolnik, "IMIE");
 }
 
-std::string Wspolnik::Z_PESEL(const Row& wspolnik) {
+std::string Wspolnik::Z_PESEL(const RowView& wspolnik) {
     return poleDlaZus(wspolnik, "PESEL");
 }
 
-std::string Wspolnik::Z_RDOK(const Row& wspolnik) {
+std::string Wspolnik::Z_RDOK(const RowView& wspolnik) {
     return tozsamoscZWiersza(wspolnik).cTyp;
 }
 
-std::string Wspolnik::Z_DOKUMENT(const Row& wspolnik) {
+std::string Wspolnik::Z_DOKUMENT(const RowView& wspolnik) {
     return tozsamoscZWiersza(wspolnik).cNumer;
 }
 

@@ -13,7 +13,7 @@
 namespace vostrel {
 namespace {
 
-Wspolnik::Identyfikator identyfikatorWiersza(const Row& wspolnik) {
+Wspolnik::Identyfikator identyfikatorWiersza(const RowView& wspolnik) {
     const std::string cNazwa = wspolnik.trimmed("NAZWISKO") + ' ' + wspolnik.trimmed("IMIE");
     return {NIP::normalizuj(wspolnik.text("NIP")), wspolnik.trimmed("PESEL"), trim(upper(BEZPOLSKICHZNAKOW(cNazwa)))};
 }
@@ -37,7 +37,7 @@ OpenTable otworzNaWspolniku(const Wspolnik::Szukany& szukany, std::optional<bool
     OpenTable wspolnicy = OTWORZZBIOR(katalogTabeli(szukany) + "WSPOLNIK");
     const Wspolnik::Identyfikator wzorzec = doPorownania(szukany.identyfikator);
     int nWiersze = 0;
-    for (const Row& wspolnik : wspolnicy) {
+    for (const RowView& wspolnik : wspolnicy) {
         if (doPorownania(identyfikatorWiersza(wspolnik)) == wzorzec)
             return wspolnicy;
         ++nWiersze;
@@ -50,7 +50,7 @@ OpenTable otworzNaWspolniku(const Wspolnik::Szukany& szukany, std::optional<bool
 
 }  // namespace
 
-Wspolnik::Identyfikator Wspolnik::IdentyfikatorWspolnika(const Row& wspolnik) {
+Wspolnik::Identyfikator Wspolnik::IdentyfikatorWspolnika(const RowView& wspolnik) {
     return identyfikatorWiersza(wspolnik);
 }
 

@@ -64,7 +64,7 @@ Decimal Wspolnik::maksymalnyUdzial(std::string_view cZmiany, const Decimal& nPoc
     return nNajwiekszy;
 }
 
-std::vector<std::string> Wspolnik::przeczytajZmianyZDBDoTablicy(const Row& wspolnik) {
+std::vector<std::string> Wspolnik::przeczytajZmianyZDBDoTablicy(const RowView& wspolnik) {
     constexpr int nMiesiace = 12;
     if (!wspolnik.has("ZMIANA01"))
         return std::vector<std::string>(nMiesiace);

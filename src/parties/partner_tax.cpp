@@ -7,7 +7,7 @@
 namespace vostrel {
 namespace {
 
-std::string formaOpodatkowania(const Row& wspolnik, std::string_view cPole) {
+std::string formaOpodatkowania(const RowView& wspolnik, std::string_view cPole) {
     constexpr int nPodatekLiniowy = 2;
     if (!wspolnik.empty(cPole))
         return wspolnik.text(cPole);
@@ -18,17 +18,17 @@ std::string formaOpodatkowania(const Row& wspolnik, std::string_view cPole) {
     return oFirma().pkpir && wspolnik.integer("PIT5L") == nPodatekLiniowy ? "PIT5L" : "PIT5";
 }
 
-bool liczyInwentaryzacje(const Row& wspolnik) {
+bool liczyInwentaryzacje(const RowView& wspolnik) {
     return wspolnik.logical("INWENT12");
 }
 
 }  // namespace
 
-std::string Wspolnik::D1FORMA(const Row& wspolnik) {
+std::string Wspolnik::D1FORMA(const RowView& wspolnik) {
     return formaOpodatkowania(wspolnik, "D1FORMA");
 }
 
-std::string Wspolnik::D2FORMA(const Row& wspolnik) {
+std::string Wspolnik::D2FORMA(const RowView& wspolnik) {
     return formaOpodatkowania(wspolnik, "D2FORMA");
 }
 

@@ -38,7 +38,7 @@ Query wierszWaluty(const std::string& cKod) {
 
 }  // namespace
 
-std::string Waluta::lubZWiersza(const Row& wiersz, KodWaluty cWaluta) {
+std::string Waluta::lubZWiersza(const RowView& wiersz, KodWaluty cWaluta) {
     return cWaluta ? std::string(*cWaluta) : wiersz.optionalText("WALUTA");
 }
 
@@ -51,16 +51,16 @@ bool Waluta::obca(std::string_view cWaluta) {
     return !krajowa(cWaluta);
 }
 
-KodWaluty Waluta::faktycznaWaluta(const Row& wiersz, KodWaluty cWaluta) {
+KodWaluty Waluta::faktycznaWaluta(const RowView& wiersz, KodWaluty cWaluta) {
     return krajowa(lubZWiersza(wiersz, cWaluta)) ? zloty : cWaluta;
 }
 
-bool Waluta::taSama(const Row& wiersz, KodWaluty cPierwsza, KodWaluty cDruga) {
+bool Waluta::taSama(const RowView& wiersz, KodWaluty cPierwsza, KodWaluty cDruga) {
     return cPierwsza == cDruga || (krajowa(lubZWiersza(wiersz, cPierwsza)) && krajowa(lubZWiersza(wiersz, cDruga)));
 }
 
 bool Waluta::taSama(std::string_view cPierwsza, std::string_view cDruga) {
-    return taSama(Row(), cPierwsza, cDruga);
+    return taSama(RowView(), cPierwsza, cDruga);
 }
 
 Decimal Waluta::przelicznik(std::string_view cWaluta) {
@@ -98,7 +98,7 @@ void Waluta::musiIstniec(std::string_view cWaluta) {
 }
 
 void Waluta::ustawDomysleKontoWedlugWaluty(Object& oPole, std::string_view cWaluta) {
-    for (const Row& konto : OTWORZZBIOR("KONTAB"))
+    for (const RowView& konto : OTWORZZBIOR("KONTAB"))
         if (konto.logical("DOMWALUTA") && konto.text("WALUTA") == cWaluta)
             oPole.send("ustawDana", konto.text("KONTO"));
 }

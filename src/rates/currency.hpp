@@ -21,15 +21,15 @@ constexpr std::string_view zloty = "PLN";
 constexpr std::string_view euro = "EUR";
 
 /// The code itself, or what stands for one that is left out: the row's.
-std::string lubZWiersza(const Row& wiersz, KodWaluty cWaluta);
+std::string lubZWiersza(const RowView& wiersz, KodWaluty cWaluta);
 
 /// Whether the code is empty, "PLN" or "ZŁ".
 bool krajowa(std::string_view cWaluta);
 bool obca(std::string_view cWaluta);
 /// "PLN" for the national currency, else the argument: one that is left out stays so.
-KodWaluty faktycznaWaluta(const Row& wiersz, KodWaluty cWaluta);
+KodWaluty faktycznaWaluta(const RowView& wiersz, KodWaluty cWaluta);
 /// Whether both are national, or exactly equal. A code that is left out is the row's for the first test only.
-bool taSama(const Row& wiersz, KodWaluty cPierwsza, KodWaluty cDruga);
+bool taSama(const RowView& wiersz, KodWaluty cPierwsza, KodWaluty cDruga);
 bool taSama(std::string_view cPierwsza, std::string_view cDruga);
 
 /// The quoting unit: how many units of the currency one exchange rate is for. Never below 1.

@@ -45,7 +45,7 @@ void zapisz(const std::string& cWaluta, Date dData, const Notowanie& notowanie) 
 /// One lookup: a currency at a source, day after day under one wait window.
 class SzukanieKursu {
 public:
-    SzukanieKursu(const Row& wiersz, KodWaluty cWaluta, Object& oZrodlo, Kursy::Okno oOkno)
+    SzukanieKursu(const RowView& wiersz, KodWaluty cWaluta, Object& oZrodlo, Kursy::Okno oOkno)
         : oZrodlo_(oZrodlo), cWaluta_(cWaluta.value_or("")), oOkno_(std::move(oOkno)) {
         if (zrodloTo<KursyEBC>()) {
             const std::string cKod = Waluta::lubZWiersza(wiersz, cWaluta);
@@ -123,7 +123,7 @@ private:
 
 }  // namespace
 
-KursZDnia Kursy::pobierz(const Row& wiersz, KodWaluty cWaluta, std::optional<DzienKursu> dzien, const Okno& oOkno,
+KursZDnia Kursy::pobierz(const RowView& wiersz, KodWaluty cWaluta, std::optional<DzienKursu> dzien, const Okno& oOkno,
                          std::optional<int> nGlebokosc, const std::shared_ptr<Object>& oZrodlo) {
     const KeptArea obszar;
     // Held: a source of the host's may have the default one made anew while it is asked.

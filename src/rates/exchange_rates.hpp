@@ -51,7 +51,7 @@ public:
     /// read from `KURS`. Left out: today, a wait window of its own, at most 30 days to try, the national bank.
     /// A source is any instance that answers `pobierz` with a `Notowanie`, or with NIL when its download failed.
     /// A code that is left out is none for the national bank, and the row's for the ECB.
-    static KursZDnia pobierz(const Row& wiersz, KodWaluty cWaluta, std::optional<DzienKursu> dzien = {},
+    static KursZDnia pobierz(const RowView& wiersz, KodWaluty cWaluta, std::optional<DzienKursu> dzien = {},
                              const Okno& oOkno = {}, std::optional<int> nGlebokosc = {},
                              const std::shared_ptr<Object>& oZrodlo = {});
     /// Whether the firm's settings allow downloads.

@@ -23,11 +23,11 @@ struct Przedzial {
 
 using Skala = std::vector<Przedzial>;
 
-int zapisanaIloscPrzedzialow(const Row& rok) {
+int zapisanaIloscPrzedzialow(const RowView& rok) {
     return rok.integer("ILOSC_PR") + 3;
 }
 
-Skala czytajSkale(const Row& rok, int nPrzedzialow) {
+Skala czytajSkale(const RowView& rok, int nPrzedzialow) {
     Skala aSkala;
     for (int nNumer = 1; nNumer <= nPrzedzialow; ++nNumer) {
         const std::string cNumer = std::to_string(nNumer);
@@ -86,7 +86,7 @@ Skala skalaMiesiaca(int nRok, int nMiesiac) {
 }
 
 /// The bands as the tax is computed by them. A number of bands that is out of range counts as all four.
-Skala skalaPodatku(const Row& rok, int nRok, int nMiesiac) {
+Skala skalaPodatku(const RowView& rok, int nRok, int nMiesiac) {
     const int nZapisana = zapisanaIloscPrzedzialow(rok);
     Skala aSkala = czytajSkale(rok, nZapisana < 1 ? nNajwiecejPrzedzialow : std::min(nZapisana, nNajwiecejPrzedzialow));
     Decimal& nPierwsza = aSkala.front().stawka.nProcent;

@@ -94,7 +94,7 @@ Decimal ulgaPodatkowa(std::optional<int> nRok, std::optional<int> nMiesiac) {
     const int nRokUlgi = lubRokKsiegowy(nRok);
     const int nMiesiacUlgi = nMiesiac.value_or(MiesiacKsiegowy());
     if (const Query rok = wierszRoku(nRokUlgi))
-        return obliczUlgePodatkowa(nRokUlgi, nMiesiacUlgi, std::bind_front(&Row::number, *rok));
+        return obliczUlgePodatkowa(nRokUlgi, nMiesiacUlgi, std::bind_front(&RowView::number, *rok));
     for (const std::vector<FieldValue>& aWiersz : XDLDATA("ROK"))
         if (czyRokWiersza(aWiersz, nRokUlgi))
             return obliczUlgePodatkowa(nRokUlgi, nMiesiacUlgi, std::bind_front(wartoscDomyslna, aWiersz));

@@ -37,7 +37,7 @@ std::vector<std::string> kolumnyProcentu(Kolumna kolumna, const Decimal& nProcen
     return aKolumny;
 }
 
-Decimal suma(const Row& wiersz, const std::vector<std::string>& aKolumny) {
+Decimal suma(const RowView& wiersz, const std::vector<std::string>& aKolumny) {
     Decimal nSuma;
     for (const std::string& cKolumna : aKolumny)
         nSuma += wiersz.optionalNumber(cKolumna);
@@ -48,7 +48,7 @@ std::string pierwsza(const std::vector<std::string>& aKolumny) {
     return aKolumny.empty() ? "" : aKolumny.front();
 }
 
-std::optional<Decimal> czytajLubZapisz(const Row& wiersz, Kolumna kolumna, int nKlucz, std::optional<Date> dData,
+std::optional<Decimal> czytajLubZapisz(const RowView& wiersz, Kolumna kolumna, int nKlucz, std::optional<Date> dData,
                                        const std::optional<Decimal>& nKwota) {
     const std::string cKolumna = kolumna(nKlucz);
     if (std::ranges::count(StawkiVAT::Stawki({dData}), nKlucz, &StawkaVAT::nKlucz) == 0 || !wiersz.has(cKolumna))
@@ -61,11 +61,11 @@ std::optional<Decimal> czytajLubZapisz(const Row& wiersz, Kolumna kolumna, int n
 
 }  // namespace
 
-Decimal StawkiVAT::FieldNetto(const Row& wiersz, const Decimal& nProcent, std::optional<Date> dData) {
+Decimal StawkiVAT::FieldNetto(const RowView& wiersz, const Decimal& nProcent, std::optional<Date> dData) {
     return suma(wiersz, kolumnyProcentu(kolumnaNetto, nProcent, dData));
 }
 
-Decimal StawkiVAT::FieldVAT(const Row& wiersz, const Decimal& nProcent, std::optional<Date> dData) {
+Decimal StawkiVAT::FieldVAT(const RowView& wiersz, const Decimal& nProcent, std::optional<Date> dData) {
     return suma(wiersz, kolumnyProcentu(kolumnaVat, nProcent, dData));
 }
 
@@ -77,12 +77,12 @@ std::string StawkiVAT::FieldVATNazwa(const Decimal& nProcent, std::optional<Date
     return pierwsza(kolumnyProcentu(kolumnaVat, nProcent, dData));
 }
 
-std::optional<Decimal> StawkiVAT::FieldNettoSBD(const Row& wiersz, int nKlucz, std::optional<Date> dData,
+std::optional<Decimal> StawkiVAT::FieldNettoSBD(const RowView& wiersz, int nKlucz, std::optional<Date> dData,
                                                 const std::optional<Decimal>& nKwota) {
     return czytajLubZapisz(wiersz, kolumnaNetto, nKlucz, dData, nKwota);
 }
 
-std::optional<Decimal> StawkiVAT::FieldVATSBD(const Row& wiersz, int nKlucz, std::optional<Date> dData,
+std::optional<Decimal> StawkiVAT::FieldVATSBD(const RowView& wiersz, int nKlucz, std::optional<Date> dData,
                                               const std::optional<Decimal>& nKwota) {
     return czytajLubZapisz(wiersz, kolumnaVat, nKlucz, dData, nKwota);
 }

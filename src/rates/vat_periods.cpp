@@ -90,7 +90,7 @@ std::string StrTrim(const Decimal& nProcent) {
     return STRTRIM(nSkrocony.decimals() < 2 ? nSkrocony : nProcent);
 }
 
-std::string Nazwa(const Row& wiersz, std::string_view cPole) {
+std::string Nazwa(const RowView& wiersz, std::string_view cPole) {
     const std::string cProcent = StrTrim(wiersz.number(cPole)) + "%";
     const std::string cDopisek = wiersz.optionalText(std::string(cPole) + "_N");
     return isBlank(cDopisek) ? cProcent : cProcent + " " + trim(cDopisek);
@@ -105,7 +105,7 @@ std::vector<StawkaVAT> kopiePrzejsciowe(const Okres& poprzedni) {
     return aKopie;
 }
 
-Okres okresZWiersza(const Row& wiersz, const std::vector<Okres>& aWczesniejsze) {
+Okres okresZWiersza(const RowView& wiersz, const std::vector<Okres>& aWczesniejsze) {
     Okres okres{.dOd = wiersz.date("DATA"), .lPrzejsciowy = wiersz.logical("OKRES_P")};
     if (okres.lPrzejsciowy && !aWczesniejsze.empty())
         okres.aStawki = kopiePrzejsciowe(aWczesniejsze.back());
@@ -148,7 +148,7 @@ void StawkiVAT::initClass() {
 
 void StawkiVAT::wczytaj() {
     std::vector<Okres> aOkresy;
-    for (const Row& wiersz : OTWORZZBIOR("STVAT"))
+    for (const RowView& wiersz : OTWORZZBIOR("STVAT"))
         aOkresy.push_back(okresZWiersza(wiersz, aOkresy));
     classVariables<Zmienne>().aStawki = aOkresy.empty() ? StawkiPoczatkowe() : std::move(aOkresy);
 }

@@ -8,22 +8,22 @@
 namespace vostrel {
 namespace {
 
-Decimal suma(const Row& wiersz, std::initializer_list<std::string_view> aKolumny) {
+Decimal suma(const RowView& wiersz, std::initializer_list<std::string_view> aKolumny) {
     Decimal nSuma;
     for (const std::string_view cKolumna : aKolumny)
         nSuma += wiersz.number(cKolumna);
     return nSuma;
 }
 
-bool czyWWalucieObcej(const Row& wiersz) {
+bool czyWWalucieObcej(const RowView& wiersz) {
     return TypTransakcji::zWiersza(wiersz).wartosciDokumentuZapisaneWWalucieObcej();
 }
 
-bool czyWRejestrze(const Row& wiersz) {
+bool czyWRejestrze(const RowView& wiersz) {
     return !wiersz.empty("REJESTR");
 }
 
-Decimal wWalucie(const Row& wiersz, const Decimal& nKwota, std::optional<std::string_view> cWaluta) {
+Decimal wWalucie(const RowView& wiersz, const Decimal& nKwota, std::optional<std::string_view> cWaluta) {
     if (!czyWWalucieObcej(wiersz))
         return nKwota;
     const std::string cWalutaWiersza = wiersz.text("WALUTA");
@@ -36,7 +36,7 @@ Decimal wWalucie(const Row& wiersz, const Decimal& nKwota, std::optional<std::st
 
 }  // namespace
 
-Decimal StawkiVAT::FieldTotalNetto(const Row& wiersz, const Pominiete& pominiete,
+Decimal StawkiVAT::FieldTotalNetto(const RowView& wiersz, const Pominiete& pominiete,
                                    std::optional<std::string_view> cWaluta) {
     Decimal nNetto = suma(
         wiersz, {"NETTO22", "NETTO12", "NETTO07", "NETTO03", "NETTO81", "NETTO82", "NETTO83", "NETTO84", "NETTO0"});
@@ -49,19 +49,20 @@ Decimal StawkiVAT::FieldTotalNetto(const Row& wiersz, const Pominiete& pominiete
     return wWalucie(wiersz, nNetto, cWaluta);
 }
 
-Decimal StawkiVAT::FieldTotalVat(const Row& wiersz, std::optional<std::string_view> cWaluta) {
+Decimal StawkiVAT::FieldTotalVat(const RowView& wiersz, std::optional<std::string_view> cWaluta) {
     const Decimal nVat = suma(wiersz, {"VAT22", "VAT12", "VAT07", "VAT03", "VAT81", "VAT82", "VAT83", "VAT84"});
     return wWalucie(wiersz, nVat, cWaluta);
 }
 
-Decimal StawkiVAT::FieldTotalBrutto(const Row& wiersz, const Pominiete& pominiete,
+Decimal StawkiVAT::FieldTotalBrutto(const RowView& wiersz, const Pominiete& pominiete,
                                     std::optional<std::string_view> cWaluta) {
     if (czyWWalucieObcej(wiersz) || (czyWRejestrze(wiersz) && oUstawieniaFirmy()["REJVBRT"]))
         return FieldTotalNetto(wiersz, pominiete, cWaluta) + FieldTotalVat(wiersz, cWaluta);
     return wiersz.number("BRUTTO");
 }
 
-Decimal StawkiVAT::FieldTotal(const Row& wiersz, const Pominiete& pominiete, std::optional<std::string_view> cWaluta) {
+Decimal StawkiVAT::FieldTotal(const RowView& wiersz, const Pominiete& pominiete,
+                              std::optional<std::string_view> cWaluta) {
     return czyWRejestrze(wiersz) ? FieldTotalNetto(wiersz, pominiete, cWaluta) : wiersz.number("BRUTTO");
 }
 

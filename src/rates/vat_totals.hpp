@@ -20,15 +20,16 @@ struct Pominiete {
                                             &Pominiete::lZwolnione};
 };
 
-Decimal FieldTotalNetto(const Row& wiersz, const Pominiete& pominiete = {},
+Decimal FieldTotalNetto(const RowView& wiersz, const Pominiete& pominiete = {},
                         std::optional<std::string_view> cWaluta = {});
-Decimal FieldTotalVat(const Row& wiersz, std::optional<std::string_view> cWaluta = {});
+Decimal FieldTotalVat(const RowView& wiersz, std::optional<std::string_view> cWaluta = {});
 
 /// Net plus VAT for a distance sale, and for a register's row when the firm sets `REJVBRT`; else `BRUTTO`.
-Decimal FieldTotalBrutto(const Row& wiersz, const Pominiete& pominiete = {},
+Decimal FieldTotalBrutto(const RowView& wiersz, const Pominiete& pominiete = {},
                          std::optional<std::string_view> cWaluta = {});
 
 /// The net total of a register's row, and `BRUTTO` of any other.
-Decimal FieldTotal(const Row& wiersz, const Pominiete& pominiete = {}, std::optional<std::string_view> cWaluta = {});
+Decimal FieldTotal(const RowView& wiersz, const Pominiete& pominiete = {},
+                   std::optional<std::string_view> cWaluta = {});
 
 }  // namespace vostrel::StawkiVAT

@@ -18,32 +18,32 @@ namespace vostrel {
 namespace FunkcjeRozliczenia {
 namespace {
 
-std::string dniOpoznienia(const Row& wiersz) {
+std::string dniOpoznienia(const RowView& wiersz) {
     return STRTRIM(wiersz.number("OPOZNIENIE"));
 }
 
-std::string dniZwloki(const Row& wiersz) {
+std::string dniZwloki(const RowView& wiersz) {
     if (!niedoplata(wiersz))
         return "";
     const Date dTermin = wiersz.date("TERMIN_P");
     return !dTermin.empty() && today() > dTermin ? STRTRIM(today() - dTermin) : "";
 }
 
-std::string dniDoZaplaty(const Row& wiersz) {
+std::string dniDoZaplaty(const RowView& wiersz) {
     return nieRozliczony(wiersz) && today() <= wiersz.date("TERMIN_P") ? STRTRIM(wiersz.date("TERMIN_P") - today())
                                                                        : "";
 }
 
-std::optional<Decimal> pozostaloDoZaplaty(const Row& wiersz) {
+std::optional<Decimal> pozostaloDoZaplaty(const RowView& wiersz) {
     return wiersz.atEnd() || rozliczony(wiersz) ? std::nullopt : std::optional(doZaplaty(wiersz));
 }
 
 struct KolumnaDni {
     std::string_view cNazwa;
-    std::string (*dni)(const Row&);
+    std::string (*dni)(const RowView&);
     bool lZSuma;  ///< the table's last record holds the totals, and has no days
 
-    std::string operator()(const Row& wiersz) const {
+    std::string operator()(const RowView& wiersz) const {
         const bool lPusta = wiersz.atEnd() || (lZSuma && wiersz.recordNumber() == wiersz.cursor().lastRecord());
         return lPusta ? "" : dni(wiersz);
     }
@@ -76,13 +76,13 @@ constexpr Rgb niedoplataPrzedTerminem{240, 173, 78};
 constexpr Rgb nadplataPoTerminie{92, 184, 92};
 constexpr Rgb nadplataPrzedTerminem{51, 183, 122};
 
-Value kolorWedlugTerminu(const Row& wiersz, Rgb poTerminie, Rgb przedTerminem) {
+Value kolorWedlugTerminu(const RowView& wiersz, Rgb poTerminie, Rgb przedTerminem) {
     return Array{Value(), GRAMAKERGBCOLOR(wiersz.date("TERMIN_P") < today() ? poTerminie : przedTerminem)};
 }
 
 }  // namespace
 
-Value colorBlock(const Row& wiersz) {
+Value colorBlock(const RowView& wiersz) {
     if (niedoplata(wiersz))
         return kolorWedlugTerminu(wiersz, Opcje().darkMode ? niedoplataPoTerminieNaCiemnym : niedoplataPoTerminie,
                                   niedoplataPrzedTerminem);

@@ -13,7 +13,7 @@ Block BLOKPOLAR(std::string_view cPole, const Value& xParam);
 namespace FunkcjeRozliczenia {
 
 /// {NIL, colour} for a row that is underpaid or overpaid; NIL for any other.
-Value colorBlock(const Row& wiersz);
+Value colorBlock(const RowView& wiersz);
 
 }  // namespace FunkcjeRozliczenia
 }  // namespace vostrel

@@ -10,12 +10,12 @@ namespace {
 template <class Kwota>
 Decimal sumaWpisow(const KluczRozrachunku& dokument, Tabele aTabele, const Kwota& kwota) {
     Decimal nSuma;
-    dlaRozliczanychWpisow(dokument, aTabele, [&](const Row& wpis) { nSuma += kwota(wpis); });
+    dlaRozliczanychWpisow(dokument, aTabele, [&](const RowView& wpis) { nSuma += kwota(wpis); });
     return doGroszy(nSuma);
 }
 
 Decimal wartoscIWaluta(const KluczRozrachunku& dokument, Tabele aTabele, Value& xWaluta) {
-    return sumaWpisow(dokument, aTabele, [&](const Row& wpis) {
+    return sumaWpisow(dokument, aTabele, [&](const RowView& wpis) {
         xWaluta = wpis.text("WALUTA");
         return wartoscRozrachunku(wpis);
     });
@@ -41,7 +41,7 @@ Decimal wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczRozrachu
 
 NettoIBrutto wartoscNettoBruttoDokumentuWWalucie(const KluczRozrachunku& dokument) {
     NettoIBrutto suma;
-    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const Row& wpis) {
+    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const RowView& wpis) {
         const Decimal nWartosc = wartoscRozrachunkuWWalucie(wpis);
         suma.nBrutto += nWartosc;
         suma.nNetto += nWartosc - vatRozrachunku(wpis, true);
@@ -55,13 +55,13 @@ Decimal doZaplatyDokument(const KluczRozrachunku& dokument) {
 
 std::string walutaDokumentu(const KluczRozrachunku& dokument) {
     std::string cWaluta;
-    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const Row& wpis) { cWaluta = wpis.text("WALUTA"); });
+    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const RowView& wpis) { cWaluta = wpis.text("WALUTA"); });
     return cWaluta;
 }
 
 TypRozliczenia typRozliczeniaDokumentu(const KluczRozrachunku& dokument) {
     TypRozliczenia typ = TypRozliczenia::brak;
-    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const Row& wpis) { typ = typRozliczenia(wpis); });
+    dlaRozliczanychWpisow(dokument, najpierwWprowadzone, [&](const RowView& wpis) { typ = typRozliczenia(wpis); });
     return typ;
 }
 

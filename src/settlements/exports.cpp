@@ -18,7 +18,7 @@ namespace {
 
 /// The payments are those of `nRok`, left out the accounting year.
 void usunZaplateDoBiezacegoWpisu(std::optional<int> nRok) {
-    const Row wpis = currentRow();
+    const RowView wpis = currentRow();
     FunkcjeRozliczenia::usunZaplateDoDokumentu(wpis, KluczRozrachunku::zWpisu(wpis, lubRokKsiegowy(nRok)));
 }
 

@@ -25,7 +25,7 @@ constexpr const char* cPytanieOAktualizacje =
 void aktualizujRok(int nRok) {
     const ScopedValue katalog(KatalogDanych(), yearFolder(nRok));
     for (const std::string_view cTabela : najpierwZaksiegowane)
-        for (const Row& wpis : OTWORZZBIOR(cTabela))
+        for (const RowView& wpis : OTWORZZBIOR(cTabela))
             if (!wpis.empty("NUMER_DOK"))
                 aktualizujZaplacono(KluczRozrachunku::zWpisu(wpis, nRok));
 }
@@ -41,10 +41,10 @@ void aktualizujWszystkieLata() {
 void aktualizujZaplacono(const KluczRozrachunku& dokument) {
     Decimal nReszta = zaplaconoZaDokumentWWalucie(dokument);
     dlaRozliczanychWpisow(dokument, najpierwZaksiegowane,
-                          [&](const Row& wpis) { nReszta = aktualizujZaplaconoDlaDokumentu(wpis, nReszta); });
+                          [&](const RowView& wpis) { nReszta = aktualizujZaplaconoDlaDokumentu(wpis, nReszta); });
     if (nReszta.isZero())
         return;
-    dlaRozliczanychWpisow(dokument, najpierwZaksiegowane, [&](const Row& wpis) {
+    dlaRozliczanychWpisow(dokument, najpierwZaksiegowane, [&](const RowView& wpis) {
         if (!nReszta.isZero())
             nReszta = nadplataDlaDokumentu(wpis, nReszta);
     });
@@ -57,14 +57,14 @@ void aktualizujZaplaconoWszystkichDokumentow() {
     POWIADOMIENIE("Zakończono aktualizowanie wartości zapłaconych w dokumentach na podstawie zapłat");
 }
 
-Decimal aktualizujZaplaconoDlaDokumentu(const Row& wpis, const Decimal& nKwota) {
+Decimal aktualizujZaplaconoDlaDokumentu(const RowView& wpis, const Decimal& nKwota) {
     const Decimal nUdzial = std::min(nKwota, wartoscRozrachunkuWWalucie(wpis));
     if (wpis.number("WARTOSC_Z") != nUdzial)
         wpis.set("WARTOSC_Z", nUdzial);
     return nKwota - nUdzial;
 }
 
-Decimal nadplataDlaDokumentu(const Row& wpis, const Decimal& nKwota) {
+Decimal nadplataDlaDokumentu(const RowView& wpis, const Decimal& nKwota) {
     const Lock blokada = FORCERECLOCK(wpis);
     wpis.set("WARTOSC_Z", wpis.number("WARTOSC_Z") + nKwota);
     return 0;

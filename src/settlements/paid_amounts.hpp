@@ -12,8 +12,8 @@ void aktualizujZaplacono(const KluczRozrachunku& dokument);
 void aktualizujZaplaconoWszystkichDokumentow();
 
 /// Makes `nKwota` an entry's paid amount, up to its settlement value. Answers the rest.
-Decimal aktualizujZaplaconoDlaDokumentu(const Row& wpis, const Decimal& nKwota);
+Decimal aktualizujZaplaconoDlaDokumentu(const RowView& wpis, const Decimal& nKwota);
 /// Adds all of `nKwota` to an entry's paid amount. Answers the rest, which is 0.
-Decimal nadplataDlaDokumentu(const Row& wpis, const Decimal& nKwota);
+Decimal nadplataDlaDokumentu(const RowView& wpis, const Decimal& nKwota);
 
 }  // namespace vostrel::FunkcjeRozliczenia

@@ -32,7 +32,7 @@ Date poTerminie(Date dData, MetodaTerminu metoda, int nDni) {
 Date ostatniTermin(const KluczRozrachunku& dokument, Tabele aTabele) {
     Date dTermin;
     dlaRozliczanychWpisow(dokument, aTabele,
-                          [&](const Row& wpis) { dTermin = std::max(dTermin, wpis.date("TERMIN_P")); });
+                          [&](const RowView& wpis) { dTermin = std::max(dTermin, wpis.date("TERMIN_P")); });
     return dTermin;
 }
 
@@ -57,7 +57,7 @@ Date dataZaplaty(const KluczRozrachunku& dokument) {
     const std::string cWaluta = walutaDokumentu(dokument);
     Date dOstatnia;
     Decimal nWWalucieDokumentu;
-    for (const Row& zaplata : zaplatyDokumentu(dokument)) {
+    for (const RowView& zaplata : zaplatyDokumentu(dokument)) {
         dOstatnia = std::max(dOstatnia, zaplata.date("DATA"));
         if (Waluta::taSama(zaplata.text("WALUTA"), cWaluta))
             nWWalucieDokumentu += zaplata.number("KWOTA");

@@ -7,16 +7,16 @@
 namespace vostrel::FunkcjeRozliczenia {
 namespace {
 
-Decimal poKursie(const Row& zaplata, const Decimal& nKurs) {
+Decimal poKursie(const RowView& zaplata, const Decimal& nKurs) {
     return Kursy::przelicz(zaplata.number("KWOTA"), nKurs, zaplata.text("WALUTA"));
 }
 
-Decimal wZlotych(const Row& zaplata) {
+Decimal wZlotych(const RowView& zaplata) {
     return zaplata.empty("KURS") ? zaplata.number("KWOTA") : poKursie(zaplata, zaplata.number("KURS"));
 }
 
 /// A document without a rate lends none: its own value then stands unconverted too.
-Decimal wZlotychTakzePoKursieDokumentu(const Row& zaplata, const KluczRozrachunku& dokument) {
+Decimal wZlotychTakzePoKursieDokumentu(const RowView& zaplata, const KluczRozrachunku& dokument) {
     if (zaplata.empty("KURS") && Waluta::obca(zaplata.text("WALUTA")))
         if (const Query wpis =
                 XQLDOKUMENTKSIEGOWY(dokument.nRok, dokument.cNazwaSkr, dokument.cNumerDok, dokument.dData);
@@ -28,7 +28,7 @@ Decimal wZlotychTakzePoKursieDokumentu(const Row& zaplata, const KluczRozrachunk
 template <class Kwota>
 Decimal sumaZaplat(const KluczRozrachunku& dokument, const Kwota& kwota) {
     Decimal nSuma;
-    for (const Row& zaplata : zaplatyDokumentu(dokument))
+    for (const RowView& zaplata : zaplatyDokumentu(dokument))
         nSuma += kwota(zaplata);
     return doGroszy(nSuma);
 }
@@ -36,7 +36,7 @@ Decimal sumaZaplat(const KluczRozrachunku& dokument, const Kwota& kwota) {
 }  // namespace
 
 Decimal zaplaconoZaDokumentWWalucie(const KluczRozrachunku& dokument) {
-    return sumaZaplat(dokument, [](const Row& zaplata) { return zaplata.number("KWOTA"); });
+    return sumaZaplat(dokument, [](const RowView& zaplata) { return zaplata.number("KWOTA"); });
 }
 
 Decimal zaplaconoZaDokument(const KluczRozrachunku& dokument) {
@@ -44,7 +44,7 @@ Decimal zaplaconoZaDokument(const KluczRozrachunku& dokument) {
 }
 
 Decimal zaplaconoDoDnia(const KluczRozrachunku& dokument, Date dDoDnia) {
-    return sumaZaplat(dokument, [&](const Row& zaplata) {
+    return sumaZaplat(dokument, [&](const RowView& zaplata) {
         return zaplata.date("DATA") <= dDoDnia ? wZlotychTakzePoKursieDokumentu(zaplata, dokument) : 0;
     });
 }

@@ -14,7 +14,7 @@ constexpr int najwiecejWycofywanych = 25;
 
 /// False when the document has no payment of that amount on its own date.
 bool usunZaplateZDniaDokumentu(const KluczRozrachunku& dokument, const Decimal& nKwota) {
-    for (const Row& zaplata : zaplatyDokumentu(dokument)) {
+    for (const RowView& zaplata : zaplatyDokumentu(dokument)) {
         if (zaplata.number("KWOTA") == nKwota && zaplata.date("DATA") == dokument.dData) {
             USUNREKORD(zaplata);
             return true;
@@ -24,7 +24,7 @@ bool usunZaplateZDniaDokumentu(const KluczRozrachunku& dokument, const Decimal& 
 }
 
 /// Deletes or lowers a payment, and answers what is still to be taken back.
-Decimal wycofajZZaplaty(const Row& zaplata, const Decimal& nReszta) {
+Decimal wycofajZZaplaty(const RowView& zaplata, const Decimal& nReszta) {
     const Lock blokada = FORCERECLOCK(zaplata);
     const Decimal nKwota = zaplata.number("KWOTA");
     if (nKwota <= nReszta) {
@@ -37,7 +37,7 @@ Decimal wycofajZZaplaty(const Row& zaplata, const Decimal& nReszta) {
 
 Decimal wycofajZKolejnychZaplat(const KluczRozrachunku& dokument, Decimal nReszta) {
     int nWycofane = 0;
-    for (const Row& zaplata : zaplatyDokumentu(dokument)) {
+    for (const RowView& zaplata : zaplatyDokumentu(dokument)) {
         if (nReszta.isZero() || nWycofane == najwiecejWycofywanych)
             break;
         if (!zaplata.empty("KWOTA")) {
@@ -50,7 +50,7 @@ Decimal wycofajZKolejnychZaplat(const KluczRozrachunku& dokument, Decimal nReszt
 
 }  // namespace
 
-void wprowadzZaplateDoDokumentu(const Row& wpis, std::optional<int> nRok) {
+void wprowadzZaplateDoDokumentu(const RowView& wpis, std::optional<int> nRok) {
     if (wpis.empty("WARTOSC_Z"))
         return;
 
@@ -65,7 +65,7 @@ void wprowadzZaplateDoDokumentu(const Row& wpis, std::optional<int> nRok) {
                                               {"FORMA_P", wpis.text("FORMA_P")}});
 }
 
-void usunZaplateDoDokumentu(const Row& wpis, const KluczRozrachunku& dokument) {
+void usunZaplateDoDokumentu(const RowView& wpis, const KluczRozrachunku& dokument) {
     const Decimal nZaplacono = wpis.number("WARTOSC_Z");
     if (usunZaplateZDniaDokumentu(dokument, nZaplacono))
         return;

@@ -19,17 +19,17 @@ struct NaDzien {
 };
 
 /// For a day it is the sum of the whole document's payments up to that day, and always in złoty.
-Decimal zaplacono(const Row& wiersz, std::optional<bool> lWWalucie = {}, const NaDzien& dzien = {});
-Decimal zaplaconoWWalucie(const Row& wiersz);
+Decimal zaplacono(const RowView& wiersz, std::optional<bool> lWWalucie = {}, const NaDzien& dzien = {});
+Decimal zaplaconoWWalucie(const RowView& wiersz);
 /// Negative when the row is overpaid.
-Decimal doZaplaty(const Row& wiersz);
-Decimal doZaplatyWWalucie(const Row& wiersz);
+Decimal doZaplaty(const RowView& wiersz);
+Decimal doZaplatyWWalucie(const RowView& wiersz);
 
 /// Whether the paid amount is the value, sign included.
-bool rozliczony(const Row& wiersz, const NaDzien& dzien = {});
-bool nieRozliczony(const Row& wiersz, const NaDzien& dzien = {});
+bool rozliczony(const RowView& wiersz, const NaDzien& dzien = {});
+bool nieRozliczony(const RowView& wiersz, const NaDzien& dzien = {});
 /// These compare without the signs, so that a correction not yet refunded is underpaid.
-bool niedoplata(const Row& wiersz, const NaDzien& dzien = {});
-bool nadplata(const Row& wiersz, const NaDzien& dzien = {});
+bool niedoplata(const RowView& wiersz, const NaDzien& dzien = {});
+bool nadplata(const RowView& wiersz, const NaDzien& dzien = {});
 
 }  // namespace vostrel::FunkcjeRozliczenia

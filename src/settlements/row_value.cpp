@@ -12,13 +12,13 @@
 namespace vostrel::FunkcjeRozliczenia {
 namespace {
 
-Date dataWiersza(const Row& wiersz) {
+Date dataWiersza(const RowView& wiersz) {
     if (czyMagazynowy(wiersz))
         return wiersz.date("DATA_DOK");
     return wiersz.has("DATA") ? wiersz.date("DATA") : today();
 }
 
-bool vatRozliczaNabywca(const Row& wiersz) {
+bool vatRozliczaNabywca(const RowView& wiersz) {
     const auto typ = TypTransakcji::zWiersza(wiersz);
     const auto rejestr = RejestrVAT::zWiersza(wiersz);
     return !(wiersz.has("REJESTR") && rejestr.czyZaden()) &&
@@ -28,25 +28,25 @@ bool vatRozliczaNabywca(const Row& wiersz) {
 }
 
 /// VAT that the buyer accounts for is not owed to the seller. A firm may keep it in all the same, up to a day.
-bool rozliczanyNetto(const Row& wiersz) {
+bool rozliczanyNetto(const RowView& wiersz) {
     if (oFirma().vatPodlegaRozrachunkowi && dataWiersza(wiersz) <= oFirma().vatPodlegaRozrachunkowiDoDnia)
         return false;
     return vatRozliczaNabywca(wiersz);
 }
 
-Decimal vatNaglowka(const Row& naglowek, bool lWWalucie) {
+Decimal vatNaglowka(const RowView& naglowek, bool lWWalucie) {
     return wZadanejWalucie(naglowek, naglowek.number("WARTOSC_F") - naglowek.number("WARTOSC_D"), lWWalucie);
 }
 
 /// The VAT columns of an entry are in złoty.
-Decimal vatWpisu(const Row& wpis, bool lWWalucie) {
+Decimal vatWpisu(const RowView& wpis, bool lWWalucie) {
     const Decimal nVat = StawkiVAT::FieldTotalVat(wpis);
     if (lWWalucie && Waluta::obca(wpis.text("WALUTA")))
         return Kursy::przeliczOdwrotnie(nVat, wpis.number("KURS"), wpis.text("WALUTA"));
     return nVat;
 }
 
-Decimal brutto(const Row& wiersz, bool lWWalucie) {
+Decimal brutto(const RowView& wiersz, bool lWWalucie) {
     if (!czyMagazynowy(wiersz))
         return wiersz.number(wiersz.has("KWOTA") ? "KWOTA" : "BRUTTO");
 
@@ -58,7 +58,7 @@ Decimal brutto(const Row& wiersz, bool lWWalucie) {
     return nBrutto;
 }
 
-Decimal netto(const Row& wiersz, bool lWWalucie) {
+Decimal netto(const RowView& wiersz, bool lWWalucie) {
     if (wiersz.has("WARTOSC_D"))
         return wZadanejWalucie(wiersz, wiersz.number("WARTOSC_D"), lWWalucie);
     if (wiersz.has("NETTO22"))
@@ -68,13 +68,13 @@ Decimal netto(const Row& wiersz, bool lWWalucie) {
     return wiersz.number("BRUTTO") - wiersz.optionalNumber("VAT");
 }
 
-Decimal wartosc(const Row& wiersz, bool lWWalucie) {
+Decimal wartosc(const RowView& wiersz, bool lWWalucie) {
     if (const Decimal nZapisana = wiersz.optionalNumber("WARTOSC_R"); !nZapisana.isZero() && !czyMagazynowy(wiersz))
         return wZadanejWalucie(wiersz, nZapisana, lWWalucie);
     return rozliczanyNetto(wiersz) ? netto(wiersz, lWWalucie) : brutto(wiersz, lWWalucie);
 }
 
-Decimal vat(const Row& wiersz, bool lWWalucie) {
+Decimal vat(const RowView& wiersz, bool lWWalucie) {
     if (rozliczanyNetto(wiersz))
         return 0;
     return czyMagazynowy(wiersz) ? vatNaglowka(wiersz, lWWalucie) : vatWpisu(wiersz, lWWalucie);
@@ -82,21 +82,21 @@ Decimal vat(const Row& wiersz, bool lWWalucie) {
 
 }  // namespace
 
-Decimal wZadanejWalucie(const Row& wiersz, const Decimal& nKwota, bool lWWalucie) {
+Decimal wZadanejWalucie(const RowView& wiersz, const Decimal& nKwota, bool lWWalucie) {
     if (lWWalucie || !wiersz.has("WALUTA") || wiersz.optionalNumber("KURS").isZero())
         return nKwota;
     return Kursy::przelicz(nKwota, wiersz.number("KURS"), wiersz.text("WALUTA"));
 }
 
-Decimal wartoscRozrachunku(const Row& wiersz, std::optional<bool> lWWalucie) {
+Decimal wartoscRozrachunku(const RowView& wiersz, std::optional<bool> lWWalucie) {
     return doGroszy(wartosc(wiersz, lWWalucie.value_or(false)));
 }
 
-Decimal wartoscRozrachunkuWWalucie(const Row& wiersz) {
+Decimal wartoscRozrachunkuWWalucie(const RowView& wiersz) {
     return wartoscRozrachunku(wiersz, true);
 }
 
-Decimal vatRozrachunku(const Row& wiersz, std::optional<bool> lWWalucie) {
+Decimal vatRozrachunku(const RowView& wiersz, std::optional<bool> lWWalucie) {
     return doGroszy(vat(wiersz, lWWalucie.value_or(false)));
 }
 

@@ -30,7 +30,7 @@ struct Zadanie {
 /// Visits the contractor's rows of the schedule's years, each as the current row and with its year.
 /// `cWarunek` only spares the database sending rows that will not be listed. It must take NULL for 0, as the rules do.
 void przejrzyj(const Zadanie& zadanie, std::string_view cTabela, int nPorzadek, const std::string& cWarunek,
-               const std::function<void(const Row&, int)>& odwiedz) {
+               const std::function<void(const RowView&, int)>& odwiedz) {
     constexpr int nGrudzien = 12;
     const Date dDzien = dzienTerminarza(zadanie.dzien);
     const bool lWszyscy = isBlank(zadanie.cNazwaSkr);
@@ -51,7 +51,7 @@ void przejrzyj(const Zadanie& zadanie, std::string_view cTabela, int nPorzadek, 
             odwiedz(oWiersze.row(), oWiersze.Rok());
 }
 
-bool otwartyWpis(const Zadanie& zadanie, const Row& wpis, const NaDzien& dzien) {
+bool otwartyWpis(const Zadanie& zadanie, const RowView& wpis, const NaDzien& dzien) {
     if (!dzien.obecnie() && wpis.date("DATA") > dzien.dDoDnia)
         return false;
     return zadanie.naleznosci() ? uwzglednijWTerminarzuNaleznosci(wpis, dzien, zadanie.cRodzaj)
@@ -63,13 +63,13 @@ void dodajWpisy(Terminarz& terminarz, const Zadanie& zadanie, std::string_view c
     const std::string cWarunek = zadanie.dzien.obecnie()
                                      ? "ROZL_TYP!=0 AND (COALESCE(WARTOSC_R, 0)!=WARTOSC_Z OR COALESCE(WARTOSC_Z, 0)=0)"
                                      : "ROZL_TYP!=0";
-    przejrzyj(zadanie, cTabela, porzadekWpisow, cWarunek, [&](const Row& wpis, int nRok) {
+    przejrzyj(zadanie, cTabela, porzadekWpisow, cWarunek, [&](const RowView& wpis, int nRok) {
         if (const NaDzien dzien{zadanie.dzien.dDoDnia, nRok}; otwartyWpis(zadanie, wpis, dzien))
             terminarz.dodajDoTerminarza(Pozycja::zWpisu(wpis, cTabela, dzien));
     });
 }
 
-bool otwartaFaktura(const Zadanie& zadanie, const Row& naglowek) {
+bool otwartaFaktura(const Zadanie& zadanie, const RowView& naglowek) {
     return zadanie.symbole.zawiera(naglowek.text("SYMBOL")) && naglowek.empty("STAN") && !naglowek.empty("FAKTURA") &&
            nieRozliczony(naglowek) && !pominNiewymagalna(naglowek.date("TERMIN"), zadanie.dzien, zadanie.cRodzaj);
 }
@@ -78,7 +78,7 @@ void dodajFaktury(Terminarz& terminarz, const Zadanie& zadanie) {
     const std::string cWarunek =
         "SYMBOL IN " + zadanie.symbole.listaSql() +
         " AND FAKTURA!='' AND COALESCE(STAN, 0)=0 AND COALESCE(WARTOSC_Z, 0)!=COALESCE(WARTOSC_F, 0)";
-    przejrzyj(zadanie, "OBROTYD", porzadekNaglowkow, cWarunek, [&](const Row& naglowek, int /*nRok*/) {
+    przejrzyj(zadanie, "OBROTYD", porzadekNaglowkow, cWarunek, [&](const RowView& naglowek, int /*nRok*/) {
         if (otwartaFaktura(zadanie, naglowek))
             terminarz.dodajDoTerminarza(Pozycja::zNaglowka(naglowek, zadanie.typ));
     });

@@ -20,7 +20,7 @@ struct NazwyPol {
 constexpr NazwyPol polaWpisu{"NUMER_DOK", "DATA", "FORMA_P", "TERMIN_P", "NOTATKI"};
 constexpr NazwyPol polaNaglowka{"FAKTURA", "DATA_FAKT", "ZAPLATA", "TERMIN", "OPIS"};
 
-Pozycja zWiersza(const Row& wiersz, const NazwyPol& pola, const NaDzien& dzien) {
+Pozycja zWiersza(const RowView& wiersz, const NazwyPol& pola, const NaDzien& dzien) {
     Pozycja pozycja;
     pozycja.cNumer = wiersz.text(pola.cNumer);
     pozycja.cNazwaSkr = wiersz.text("NAZWA_SKR");
@@ -49,7 +49,7 @@ Pozycja zWiersza(const Row& wiersz, const NazwyPol& pola, const NaDzien& dzien) 
 
 }  // namespace
 
-Pozycja Pozycja::zWpisu(const Row& wpis, std::string_view cTabela, const NaDzien& dzien) {
+Pozycja Pozycja::zWpisu(const RowView& wpis, std::string_view cTabela, const NaDzien& dzien) {
     Pozycja pozycja = zWiersza(wpis, polaWpisu, dzien);
     pozycja.nRok = lubRokKsiegowy(dzien.nRok);
     pozycja.typ = typRozliczenia(wpis);
@@ -60,7 +60,7 @@ Pozycja Pozycja::zWpisu(const Row& wpis, std::string_view cTabela, const NaDzien
     return pozycja;
 }
 
-Pozycja Pozycja::zNaglowka(const Row& naglowek, TypRozliczenia typTerminarza) {
+Pozycja Pozycja::zNaglowka(const RowView& naglowek, TypRozliczenia typTerminarza) {
     Pozycja pozycja = zWiersza(naglowek, polaNaglowka, {});
     pozycja.nRok = pozycja.dData.year();
     pozycja.typ = typTerminarza;

@@ -75,9 +75,9 @@ struct Pozycja : KluczPozycji {
                                         &Pozycja::nMagazynowych};
 
     /// Of an entry of that table and of the year that `dzien` names.
-    static Pozycja zWpisu(const Row& wpis, std::string_view cTabela, const NaDzien& dzien);
+    static Pozycja zWpisu(const RowView& wpis, std::string_view cTabela, const NaDzien& dzien);
     /// Of a warehouse document's header.
-    static Pozycja zNaglowka(const Row& naglowek, TypRozliczenia typTerminarza);
+    static Pozycja zNaglowka(const RowView& naglowek, TypRozliczenia typTerminarza);
 
     void dodajSumy(const Pozycja& inna);
 };

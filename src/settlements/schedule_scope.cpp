@@ -12,7 +12,7 @@ namespace {
 /// An overpayment is owed the other way, but one of this day or earlier is not listed there.
 constexpr Date ostatniDzienBezNadplat{2018, 1, 1};
 
-bool uwzglednij(const Row& wpis, TypRozliczenia wlasny, TypRozliczenia przeciwny, const NaDzien& dzien) {
+bool uwzglednij(const RowView& wpis, TypRozliczenia wlasny, TypRozliczenia przeciwny, const NaDzien& dzien) {
     const TypRozliczenia typ = typRozliczenia(wpis);
     if (oUstawieniaFirmy()["T_ROZL_TYP"])
         return typ == wlasny && nieRozliczony(wpis, dzien);
@@ -23,11 +23,12 @@ bool uwzglednij(const Row& wpis, TypRozliczenia wlasny, TypRozliczenia przeciwny
 
 }  // namespace
 
-bool uwzglednijWTerminarzuZobowiazan(const Row& wpis, const NaDzien& dzien) {
+bool uwzglednijWTerminarzuZobowiazan(const RowView& wpis, const NaDzien& dzien) {
     return uwzglednij(wpis, TypRozliczenia::zobowiazanie, TypRozliczenia::naleznosc, dzien);
 }
 
-bool uwzglednijWTerminarzuNaleznosci(const Row& wpis, const NaDzien& dzien, std::optional<std::string_view> cRodzaj) {
+bool uwzglednijWTerminarzuNaleznosci(const RowView& wpis, const NaDzien& dzien,
+                                     std::optional<std::string_view> cRodzaj) {
     if (typRozliczenia(wpis) == TypRozliczenia::naleznosc && pominNiewymagalna(wpis.date("TERMIN_P"), dzien, cRodzaj))
         return false;
     return uwzglednij(wpis, TypRozliczenia::naleznosc, TypRozliczenia::zobowiazanie, dzien);

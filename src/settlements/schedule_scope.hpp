@@ -11,9 +11,10 @@ namespace vostrel::FunkcjeRozliczenia {
 
 /// Whether an entry is an underpaid liability or an overpaid receivable. A firm that sets `T_ROZL_TYP`
 /// goes by the type alone: any liability that is not settled.
-bool uwzglednijWTerminarzuZobowiazan(const Row& wpis, const NaDzien& dzien);
+bool uwzglednijWTerminarzuZobowiazan(const RowView& wpis, const NaDzien& dzien);
 /// The same the other way round, less the receivables that `pominNiewymagalna` leaves out.
-bool uwzglednijWTerminarzuNaleznosci(const Row& wpis, const NaDzien& dzien, std::optional<std::string_view> cRodzaj);
+bool uwzglednijWTerminarzuNaleznosci(const RowView& wpis, const NaDzien& dzien,
+                                     std::optional<std::string_view> cRodzaj);
 
 /// Whether a receivable is left out because it is not yet due: in the kind "Faktura", when the firm sets `TNKPUT`.
 bool pominNiewymagalna(Date dTermin, const NaDzien& dzien, std::optional<std::string_view> cRodzaj);

@@ -11,7 +11,7 @@ namespace vostrel::FunkcjeRozliczenia {
 /// The codes of `ROZL_TYP`.
 enum class TypRozliczenia { brak = 0, naleznosc = 1, zobowiazanie = 2 };
 
-inline TypRozliczenia typRozliczenia(const Row& wpis) {
+inline TypRozliczenia typRozliczenia(const RowView& wpis) {
     return static_cast<TypRozliczenia>(wpis.integer("ROZL_TYP"));
 }
 
@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 2> najpierwWprowadzone{"WPISY", "DZIENNIK
 template <class Odwiedz>
 void dlaRozliczanychWpisow(const KluczRozrachunku& dokument, Tabele aTabele, const Odwiedz& odwiedz) {
     for (const std::string_view cTabela : aTabele)
-        for (const Row& wpis : dokument.wpisy(cTabela))
+        for (const RowView& wpis : dokument.wpisy(cTabela))
             if (typRozliczenia(wpis) != TypRozliczenia::brak)
                 odwiedz(wpis);
 }

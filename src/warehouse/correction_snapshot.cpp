@@ -21,12 +21,12 @@ bool skorygowana(const KluczMagazynowy& faktura) {
                      faktura.cSymbol, faktura.nMiesiac, faktura.nNumer);
 }
 
-bool maAktualnaKopie(const Row& pozycja) {
+bool maAktualnaKopie(const RowView& pozycja) {
     return std::ranges::all_of(
         aKopiowane, [&](const PoleZKopia& pole) { return pozycja.number(pole.cPole) == pozycja.number(pole.cKopia); });
 }
 
-void odswiezKopie(const Row& pozycja) {
+void odswiezKopie(const RowView& pozycja) {
     const Lock blokada = RECLOCK(pozycja);
     if (!blokada)
         return;
@@ -42,7 +42,7 @@ void odswiezKopie(const Row& pozycja) {
 void sprawdzDokumentKorygujacy(const KluczMagazynowy& faktura) {
     if ((faktura.cSymbol != "FA " && faktura.cSymbol != "RA ") || skorygowana(faktura))
         return;
-    for (const Row& pozycja : faktura.wiersze("OBROTYT"))
+    for (const RowView& pozycja : faktura.wiersze("OBROTYT"))
         if (!maAktualnaKopie(pozycja))
             odswiezKopie(pozycja);
 }

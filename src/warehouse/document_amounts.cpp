@@ -31,7 +31,7 @@ std::optional<FakturaMarza> jakoFakturaMarza(const KluczMagazynowy& dokument, bo
 }
 
 /// Only the margin is taxed; the purchase part is not subject to VAT.
-void dodajMarze(TabelaStawek& kwoty, const Row& pozycja, const FakturaMarza& faktura) {
+void dodajMarze(TabelaStawek& kwoty, const RowView& pozycja, const FakturaMarza& faktura) {
     Decimal nZakup = pozycja.number("CENA_ZAK");
     Decimal nSprzedaz = pozycja.number("CENA");
     if (!faktura.lWZlotych)
@@ -45,7 +45,7 @@ void dodajMarze(TabelaStawek& kwoty, const Row& pozycja, const FakturaMarza& fak
     kwoty[KluczStawki::niePodlega] += IloscICena{nIlosc, nZakup}.wartosc();
 }
 
-void dodajKorekte(TabelaStawek& kwoty, const Row& pozycja) {
+void dodajKorekte(TabelaStawek& kwoty, const RowView& pozycja) {
     const KorektaPozycji zmiana(pozycja);
     kwoty[pozycja.integer("STAWKAVAT")] += zmiana.po.wartosc();
     kwoty[pozycja.integer("STAWKA_RZ")] -= zmiana.przed.wartosc();
@@ -73,7 +73,7 @@ Array wartoscDokumentuKwoty(const KluczMagazynowy& dokument, std::optional<std::
     const bool lKorekta = maPozycjeKorygujace(dokument.cSymbol);
     const std::optional<FakturaMarza> faktura = jakoFakturaMarza(dokument, cTryb == trybKsiegowaniaMarzy);
     TabelaStawek kwoty;
-    for (const Row& pozycja : dokument.wiersze("OBROTYT")) {
+    for (const RowView& pozycja : dokument.wiersze("OBROTYT")) {
         const KluczTowaru towar = KluczTowaru::zWiersza(pozycja);
         if (!wZakresie(towar) || !maSchemat(towar, xSchemat) || !maStawkeRyczaltu(towar, xStawkaRyczaltu))
             continue;
@@ -97,7 +97,7 @@ std::vector<std::string> schematyKsiegowaniaDokumentu(const KluczMagazynowy& dok
     std::vector<std::string> aSchematy;
     if (!oFirma().KsiegujPrzyUzyciuSchematowKsiegowych)
         return aSchematy;
-    for (const Row& pozycja : dokument.wiersze("OBROTYT")) {
+    for (const RowView& pozycja : dokument.wiersze("OBROTYT")) {
         const std::string cSchemat = schematKsiegowaniaTowaru(KluczTowaru::zWiersza(pozycja));
         if (std::ranges::none_of(aSchematy, [&](const std::string& cZnany) { return sameText(cZnany, cSchemat); }))
             aSchematy.push_back(cSchemat);

@@ -78,11 +78,11 @@ std::optional<KluczMagazynowy> czytajKlucz(std::string_view cTekst) {
 /// `opisz` gives what is answered for a header.
 template <class Znaleziony>
 std::vector<Znaleziony> wyszukajDokumenty(std::string_view cNumer, std::string_view cSymbole, bool lKluczInnegoRoku,
-                                          Znaleziony (*opisz)(const Row&)) {
+                                          Znaleziony (*opisz)(const RowView&)) {
     const auto przyjmowany = [&](std::string_view cSymbol) { return isBlank(cSymbole) || occursIn(cSymbol, cSymbole); };
     std::vector<Znaleziony> aDokumenty;
     for (const std::string& cFaktura : numeryFaktury(cNumer))
-        for (const Row& naglowek : XQL("FROM OBROTYD WHERE FAKTURA={1}", cFaktura))
+        for (const RowView& naglowek : XQL("FROM OBROTYD WHERE FAKTURA={1}", cFaktura))
             if (naglowek.text("SYMBOL") != "FP " && przyjmowany(naglowek.text("SYMBOL")))
                 dodajRaz(aDokumenty, opisz(naglowek));
 
@@ -95,7 +95,7 @@ std::vector<Znaleziony> wyszukajDokumenty(std::string_view cNumer, std::string_v
 
 void dodajWpisy(std::vector<ZnalezionyWiersz>& aWpisy, std::string_view cNumer, Date dData) {
     for (const std::string cTabela : {"DZIENNIK", "WPISY"})
-        for (const Row& wpis : XQL("FROM " + cTabela + " WHERE ROK={1} AND NUMER_DOK={2}", RokKsiegowy(), cNumer))
+        for (const RowView& wpis : XQL("FROM " + cTabela + " WHERE ROK={1} AND NUMER_DOK={2}", RokKsiegowy(), cNumer))
             if (dData.empty() || wpis.date("DATA") == dData)
                 dodajRaz(aWpisy, {cTabela, wpis.recordNumber()});
 }
@@ -103,7 +103,7 @@ void dodajWpisy(std::vector<ZnalezionyWiersz>& aWpisy, std::string_view cNumer, 
 }  // namespace
 
 std::vector<ZnalezionyWiersz> wyszukajDokumentMagazynowy(std::string_view cNumer, std::string_view cSymbole) {
-    const auto opisz = [](const Row& naglowek) { return ZnalezionyWiersz{"OBROTYD", naglowek.recordNumber()}; };
+    const auto opisz = [](const RowView& naglowek) { return ZnalezionyWiersz{"OBROTYD", naglowek.recordNumber()}; };
     // The number of a record in another year's file would name an unrelated document in this year's.
     return wyszukajDokumenty(cNumer, cSymbole, XDLISSQLTABLE("OBROTYD"), +opisz);
 }
@@ -112,7 +112,7 @@ Value wyszukajDokumentMagazynowyWTrybie(std::string_view cNumer, std::optional<s
                                         std::optional<int> nTryb) {
     if (nTryb != trybKluczy)
         return toValue(wyszukajDokumentMagazynowy(cNumer, cSymbole.value_or("")));
-    const auto opisz = [](const Row& naglowek) { return ZnalezionyKlucz{KluczMagazynowy::zWiersza(naglowek)}; };
+    const auto opisz = [](const RowView& naglowek) { return ZnalezionyKlucz{KluczMagazynowy::zWiersza(naglowek)}; };
     return toValue(wyszukajDokumenty(cNumer, cSymbole.value_or(""), true, +opisz));
 }
 

@@ -30,17 +30,17 @@ Value wartoscDokumentuNetto(const KluczMagazynowy& dokument, std::optional<bool>
     return wycenaDokumentu(dokument).netto(lCenyBrutto, lSuma, xStawka);
 }
 
-Value wartoscDokumentuBrutto(const Row& wywolujacy, const KluczMagazynowy& dokument, std::optional<bool> lCenyBrutto,
-                             const Value& xStawka, std::optional<bool> lSuma) {
+Value wartoscDokumentuBrutto(const RowView& wywolujacy, const KluczMagazynowy& dokument,
+                             std::optional<bool> lCenyBrutto, const Value& xStawka, std::optional<bool> lSuma) {
     return wycenaDokumentu(dokument).brutto(wywolujacy, lCenyBrutto, lSuma, xStawka);
 }
 
-Array wartoscDokumentuNettoIBrutto(const Row& wywolujacy, const KluczMagazynowy& dokument,
+Array wartoscDokumentuNettoIBrutto(const RowView& wywolujacy, const KluczMagazynowy& dokument,
                                    std::optional<bool> lCenyBrutto, std::optional<bool> lSuma) {
     return wycenaDokumentu(dokument).nettoIBrutto(wywolujacy, lCenyBrutto, lSuma);
 }
 
-Value wartoscDokumentu(const Row& wywolujacy, const KluczMagazynowy& dokument, const Przeliczenie& przeliczenie,
+Value wartoscDokumentu(const RowView& wywolujacy, const KluczMagazynowy& dokument, const Przeliczenie& przeliczenie,
                        std::optional<std::string_view> cTryb, const Value& xSchemat, const Value& xStawka,
                        const std::optional<Array>& aKwoty, const Value& xStawkaRyczaltu) {
     const Array aPozycje = aKwoty ? *aKwoty : wartoscDokumentuKwoty(dokument, cTryb, xSchemat, xStawkaRyczaltu);

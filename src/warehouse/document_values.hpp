@@ -14,14 +14,14 @@ namespace vostrel::FunkcjeMagazynu {
 /// A total, or the per-rate table when `lSuma` is false. Left out, `lCenyBrutto` is the header's.
 Value wartoscDokumentuNetto(const KluczMagazynowy& dokument, std::optional<bool> lCenyBrutto = {},
                             const Value& xStawka = {}, std::optional<bool> lSuma = {});
-Value wartoscDokumentuBrutto(const Row& wywolujacy, const KluczMagazynowy& dokument, std::optional<bool> lCenyBrutto,
-                             const Value& xStawka, std::optional<bool> lSuma);
+Value wartoscDokumentuBrutto(const RowView& wywolujacy, const KluczMagazynowy& dokument,
+                             std::optional<bool> lCenyBrutto, const Value& xStawka, std::optional<bool> lSuma);
 /// {net, gross}, from one reading of the lines.
-Array wartoscDokumentuNettoIBrutto(const Row& wywolujacy, const KluczMagazynowy& dokument,
+Array wartoscDokumentuNettoIBrutto(const RowView& wywolujacy, const KluczMagazynowy& dokument,
                                    std::optional<bool> lCenyBrutto, std::optional<bool> lSuma);
 
 /// Here the header's kind of prices does not count. A table passed as `aKwoty` stands for the lines.
-Value wartoscDokumentu(const Row& wywolujacy, const KluczMagazynowy& dokument, const Przeliczenie& przeliczenie,
+Value wartoscDokumentu(const RowView& wywolujacy, const KluczMagazynowy& dokument, const Przeliczenie& przeliczenie,
                        std::optional<std::string_view> cTryb, const Value& xSchemat, const Value& xStawka,
                        const std::optional<Array>& aKwoty, const Value& xStawkaRyczaltu);
 

@@ -9,7 +9,7 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-Decimal cenaPozycji(const Row& pozycja, const Value& xKontrahent) {
+Decimal cenaPozycji(const RowView& pozycja, const Value& xKontrahent) {
     if (xKontrahent.isNil())
         return pozycja.number("CENA");
     return preferowanaCena({.xKontrahent = xKontrahent, .towar = {pozycja.text("MAGAZYN"), pozycja.text("INDEX")}})
@@ -19,7 +19,7 @@ Decimal cenaPozycji(const Row& pozycja, const Value& xKontrahent) {
 /// At the lines' own prices, or at those of a contractor.
 Array sumujPozycje(const Query& pozycje, const Value& xKontrahent = {}) {
     TabelaStawek kwoty;
-    for (const Row& pozycja : pozycje) {
+    for (const RowView& pozycja : pozycje) {
         const Decimal nCena = cenaPoRabacie(cenaPozycji(pozycja, xKontrahent), pozycja.number("RABAT"));
         kwoty[pozycja.integer("STAWKAVAT")] += IloscICena{pozycja.number("ILOSC"), nCena}.wartosc();
     }
@@ -48,7 +48,7 @@ Array wartoscZamowieniaKwoty(const KluczMagazynowy& zamowienie) {
     return sumujPozycje(zamowienie.wiersze("ZAMOWT"));
 }
 
-Value wartoscZamowienia(const Row& wywolujacy, const KluczMagazynowy& zamowienie, const Przeliczenie& przeliczenie,
+Value wartoscZamowienia(const RowView& wywolujacy, const KluczMagazynowy& zamowienie, const Przeliczenie& przeliczenie,
                         const std::optional<Array>& aKwoty) {
     return wycenaZamowienia(zamowienie, aKwoty).sumujWartosc(przeliczenie, wywolujacy);
 }
@@ -57,17 +57,17 @@ Value wartoscZamowieniaNetto(const KluczMagazynowy& zamowienie, std::optional<bo
     return wycenaZamowienia(zamowienie).netto(lCenyBrutto);
 }
 
-Value wartoscZamowieniaBrutto(const Row& wywolujacy, const KluczMagazynowy& zamowienie,
+Value wartoscZamowieniaBrutto(const RowView& wywolujacy, const KluczMagazynowy& zamowienie,
                               std::optional<bool> lCenyBrutto) {
     return wycenaZamowienia(zamowienie).brutto(wywolujacy, lCenyBrutto);
 }
 
-Array wartoscZamowieniaNettoIBrutto(const Row& wywolujacy, const KluczMagazynowy& zamowienie,
+Array wartoscZamowieniaNettoIBrutto(const RowView& wywolujacy, const KluczMagazynowy& zamowienie,
                                     std::optional<bool> lCenyBrutto) {
     return wycenaZamowienia(zamowienie).nettoIBrutto(wywolujacy, lCenyBrutto);
 }
 
-Value wartoscOferty(const Row& wywolujacy, const KluczMagazynowy& oferta, const Przeliczenie& przeliczenie) {
+Value wartoscOferty(const RowView& wywolujacy, const KluczMagazynowy& oferta, const Przeliczenie& przeliczenie) {
     return wycenaOferty(oferta).sumujWartosc(przeliczenie, wywolujacy);
 }
 
@@ -75,11 +75,11 @@ Value wartoscOfertyNetto(const KluczMagazynowy& oferta, std::optional<bool> lCen
     return wycenaOferty(oferta).netto(lCenyBrutto);
 }
 
-Value wartoscOfertyBrutto(const Row& wywolujacy, const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto) {
+Value wartoscOfertyBrutto(const RowView& wywolujacy, const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto) {
     return wycenaOferty(oferta).brutto(wywolujacy, lCenyBrutto);
 }
 
-Value wartoscSzablonu(const Row& wywolujacy, std::string_view cNazwa, Przeliczenie przeliczenie,
+Value wartoscSzablonu(const RowView& wywolujacy, std::string_view cNazwa, Przeliczenie przeliczenie,
                       const Value& xKontrahent) {
     if (xKontrahent.empty() || oUstawieniaFirmy()["NOCWSZ"].empty())
         return wycenaSzablonu(cNazwa).sumujWartosc(przeliczenie, wywolujacy);
@@ -91,7 +91,7 @@ Value wartoscSzablonuNetto(std::string_view cNazwa, std::optional<bool> lCenyBru
     return wycenaSzablonu(cNazwa).netto(lCenyBrutto);
 }
 
-Value wartoscSzablonuBrutto(const Row& wywolujacy, std::string_view cNazwa, std::optional<bool> lCenyBrutto) {
+Value wartoscSzablonuBrutto(const RowView& wywolujacy, std::string_view cNazwa, std::optional<bool> lCenyBrutto) {
     return wycenaSzablonu(cNazwa).brutto(wywolujacy, lCenyBrutto);
 }
 

@@ -14,23 +14,23 @@ namespace vostrel::FunkcjeMagazynu {
 /// A new per-rate table of the lines as they are entered.
 Array wartoscZamowieniaKwoty(const KluczMagazynowy& zamowienie);
 /// A table passed as `aKwoty` stands for the lines.
-Value wartoscZamowienia(const Row& wywolujacy, const KluczMagazynowy& zamowienie, const Przeliczenie& przeliczenie,
+Value wartoscZamowienia(const RowView& wywolujacy, const KluczMagazynowy& zamowienie, const Przeliczenie& przeliczenie,
                         const std::optional<Array>& aKwoty);
 Value wartoscZamowieniaNetto(const KluczMagazynowy& zamowienie, std::optional<bool> lCenyBrutto);
-Value wartoscZamowieniaBrutto(const Row& wywolujacy, const KluczMagazynowy& zamowienie,
+Value wartoscZamowieniaBrutto(const RowView& wywolujacy, const KluczMagazynowy& zamowienie,
                               std::optional<bool> lCenyBrutto);
 /// {net, gross}, from one reading of the lines.
-Array wartoscZamowieniaNettoIBrutto(const Row& wywolujacy, const KluczMagazynowy& zamowienie,
+Array wartoscZamowieniaNettoIBrutto(const RowView& wywolujacy, const KluczMagazynowy& zamowienie,
                                     std::optional<bool> lCenyBrutto);
 
-Value wartoscOferty(const Row& wywolujacy, const KluczMagazynowy& oferta, const Przeliczenie& przeliczenie);
+Value wartoscOferty(const RowView& wywolujacy, const KluczMagazynowy& oferta, const Przeliczenie& przeliczenie);
 Value wartoscOfertyNetto(const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto);
-Value wartoscOfertyBrutto(const Row& wywolujacy, const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto);
+Value wartoscOfertyBrutto(const RowView& wywolujacy, const KluczMagazynowy& oferta, std::optional<bool> lCenyBrutto);
 
 /// At today's rates. When the firm sets `NOCWSZ` a contractor gets its own prices, and `CenyBrutto` replaces `lBrutto`.
-Value wartoscSzablonu(const Row& wywolujacy, std::string_view cNazwa, Przeliczenie przeliczenie,
+Value wartoscSzablonu(const RowView& wywolujacy, std::string_view cNazwa, Przeliczenie przeliczenie,
                       const Value& xKontrahent);
 Value wartoscSzablonuNetto(std::string_view cNazwa, std::optional<bool> lCenyBrutto);
-Value wartoscSzablonuBrutto(const Row& wywolujacy, std::string_view cNazwa, std::optional<bool> lCenyBrutto);
+Value wartoscSzablonuBrutto(const RowView& wywolujacy, std::string_view cNazwa, std::optional<bool> lCenyBrutto);
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -85,7 +85,7 @@ void Numeracja::publish(ClassBuilder& c) const {
         return [this, method](Parameters... arguments) { return (this->*method)(arguments...); };
     };
     const auto ownOnCurrentRecord =
-        [this]<class Result, class... Parameters>(Result (Numeracja::*method)(const Row&, Parameters...) const) {
+        [this]<class Result, class... Parameters>(Result (Numeracja::*method)(const RowView&, Parameters...) const) {
             return [this, method](Parameters... arguments) { return (this->*method)(currentRow(), arguments...); };
         };
     c.method("format", own(&Numeracja::format));

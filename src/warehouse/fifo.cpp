@@ -22,7 +22,7 @@ struct WarunkiPrzyjecia {
     Decimal nKurs;
     std::string cWaluta;
 
-    static WarunkiPrzyjecia dla(const Row& pozycja) {
+    static WarunkiPrzyjecia dla(const RowView& pozycja) {
         if (Symbole::zakupyWarstw.zawiera(pozycja.text("SYMBOL"))) {
             if (const Query naglowek = KluczMagazynowy::zWiersza(pozycja).wiersze("OBROTYD"))
                 return {naglowek->date("DATA_DOK"), naglowek->logical("CENA_BRT"), naglowek->number("KURS"),
@@ -51,7 +51,7 @@ public:
 
     bool gotowy() const { return nReszta_ <= 0; }
 
-    void dodajPrzyjecie(const Row& pozycja) {
+    void dodajPrzyjecie(const RowView& pozycja) {
         const std::string cSymbol = pozycja.text("SYMBOL");
         const bool lBezIlosci = cSymbol == "PR " && pozycja.number("ILOSC_RZ") <= 0;
         const Decimal nIlosc = lBezIlosci ? 0 : std::min(pozycja.number("ILOSC"), nReszta_);
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    void zapamietajKorekteCeny(const Row& pozycja, const WarunkiPrzyjecia& warunki) {
+    void zapamietajKorekteCeny(const RowView& pozycja, const WarunkiPrzyjecia& warunki) {
         if (const Query naglowek = KluczMagazynowy::zWiersza(pozycja).wiersze("OBROTYD"))
             aKorekty_.push_back({.korygowany = KluczMagazynowy::korygowanyPrzez(*naglowek),
                                  .nNowaCena = warunki.netto(pozycja.number("CENA"), pozycja.integer("STAWKAVAT")),
@@ -87,7 +87,7 @@ private:
     }
 
     /// A new price takes what is left of the receipt out at the old one and puts it back, on the correction's day.
-    void zastosujKorektyCen(const Row& pozycja, const Decimal& nPobrana) {
+    void zastosujKorektyCen(const RowView& pozycja, const Decimal& nPobrana) {
         const KluczMagazynowy dokument = KluczMagazynowy::zWiersza(pozycja);
         const auto dotyczy = [&](const KorektaCeny& zmiana) { return zmiana.korygowany == dokument; };
         for (const KorektaCeny& zmiana : aKorekty_ | std::views::filter(dotyczy)) {
@@ -116,7 +116,7 @@ std::vector<WarstwaFifo> stanFifo(const KluczTowaru& towar, const std::optional<
         return {};
 
     PozycjeTowaru pozycje(towar, {.cWarunek = "SYMBOL IN " + Symbole::przyjecia.listaSql()});
-    while (const Row* pozycja = rozklad.gotowy() ? nullptr : pozycje.nastepna())
+    while (const RowView* pozycja = rozklad.gotowy() ? nullptr : pozycje.nastepna())
         if (Symbole::przyjecia.zawiera(pozycja->text("SYMBOL")) && !(chwila && chwila->poprzedza(*pozycja, lWlacznie)))
             rozklad.dodajPrzyjecie(*pozycja);
     return std::move(rozklad).warstwy();

@@ -28,7 +28,7 @@ bool pokazLubWybierz(const Znalezione& aWiersze, const std::string& cGdyBrak,
 }
 
 /// The cells of each row.
-Array lista(const Znalezione& aWiersze, Array (*komorki)(const Row&)) {
+Array lista(const Znalezione& aWiersze, Array (*komorki)(const RowView&)) {
     Array aLista;
     for (const ZnalezionyWiersz& wiersz : aWiersze)
         aLista.add(komorki(*wiersz.otworz()));
@@ -44,14 +44,14 @@ const ZnalezionyWiersz& naPozycji(const Znalezione& aWiersze, int nPozycja) {
 namespace WyszukajDokumentMagazynowy {
 namespace {
 
-Array komorki(const Row& naglowek) {
+Array komorki(const RowView& naglowek) {
     return {naglowek.text("NAZWA_SKR"), FunkcjeMagazynu::numerDokumentu(naglowek), naglowek.text("FAKTURA"),
             naglowek.date("DATA_FAKT"), naglowek.number("WARTOSC_F")};
 }
 
 }  // namespace
 
-bool wyszukaj(const Row& wpis) {
+bool wyszukaj(const RowView& wpis) {
     return pokazLubWybierz(FunkcjeMagazynu::wyszukajDokumentMagazynowy(wpis.text("NUMER_DOK")),
                            "Nie można odnaleźć powiązanego dokumentu magazynowego.", WyszukajDokument::pokaz, wybierz);
 }
@@ -73,7 +73,7 @@ void wybierz(const Znalezione& aDokumenty) {
 namespace WyszukajTowar {
 namespace {
 
-Array komorki(const Row& towar) {
+Array komorki(const RowView& towar) {
     return {towar.text("MAGAZYN"), towar.text("INDEX"), towar.text("NAZWA")};
 }
 

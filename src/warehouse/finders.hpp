@@ -12,7 +12,7 @@ namespace vostrel {
 namespace WyszukajDokumentMagazynowy {
 
 /// The warehouse document that an entry's number names.
-bool wyszukaj(const Row& wpis);
+bool wyszukaj(const RowView& wpis);
 void wybierz(const std::vector<ZnalezionyWiersz>& aDokumenty);
 
 }  // namespace WyszukajDokumentMagazynowy

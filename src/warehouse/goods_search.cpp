@@ -6,7 +6,7 @@ namespace vostrel::FunkcjeMagazynu {
 
 std::vector<ZnalezionyWiersz> wyszukajTowar(const KluczTowaru& klucz) {
     std::vector<ZnalezionyWiersz> aTowary;
-    for (const Row& towar : klucz.kartoteka())
+    for (const RowView& towar : klucz.kartoteka())
         aTowary.push_back({"TOWAR", towar.recordNumber()});
     return aTowary;
 }

@@ -17,7 +17,7 @@ struct KontoBankowe {
     std::string cSwift;
 };
 
-KontoBankowe zWiersza(const Row& konto) {
+KontoBankowe zWiersza(const RowView& konto) {
     return {konto.text("KONTO"), konto.text("BANK"), konto.text("SWIFT")};
 }
 
@@ -27,7 +27,7 @@ KontoBankowe oNumerze(std::string_view cNumer) {
     return konto ? zWiersza(*konto) : KontoBankowe{std::string(cNumer), "", ""};
 }
 
-bool drukowaneDlaWaluty(const Row& konto, std::string_view cWaluta) {
+bool drukowaneDlaWaluty(const RowView& konto, std::string_view cWaluta) {
     return konto.logical("DRUKZAW") || (konto.logical("DRUKWAL") && Waluta::taSama(cWaluta, konto.text("WALUTA")));
 }
 
@@ -48,7 +48,7 @@ void DodajDomyslneKontaBankoweDlaFaktury(const Array& aKonta, const Value& xWalu
                                          std::optional<std::string_view> cFlagi,
                                          std::optional<std::string_view> cKontoZapasowe) {
     if (xWaluta.isText())
-        for (const Row& konto : OTWORZZBIOR("KONTAB"))
+        for (const RowView& konto : OTWORZZBIOR("KONTAB"))
             if (drukowaneDlaWaluty(konto, xWaluta.text()) &&
                 !SprawdzCzyKontoBankoweDodaneDlaFaktury(aKonta, konto.text("KONTO")))
                 DodajKontoBankowe(aKonta, cFlagi, zWiersza(konto));

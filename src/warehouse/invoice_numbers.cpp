@@ -71,7 +71,7 @@ struct Seria {
     std::string_view cPominieto;
 };
 
-std::optional<Seria> seriaSymbolu(const Row& naglowek, std::string_view cSymbol, std::optional<bool> lParagon) {
+std::optional<Seria> seriaSymbolu(const RowView& naglowek, std::string_view cSymbol, std::optional<bool> lParagon) {
     if (!Symbole::numerowane.zawiera(cSymbol))
         return std::nullopt;
     if (Symbole::fakturRolnika.zawiera(cSymbol))
@@ -113,7 +113,7 @@ bool NumerFaktury::sprawdzCzyMoznaZmienic() {
     return true;
 }
 
-bool NumerFaktury::sprawdzCzyZachowanaCiaglosc(const Row& naglowek, std::optional<std::string_view> cFaktura,
+bool NumerFaktury::sprawdzCzyZachowanaCiaglosc(const RowView& naglowek, std::optional<std::string_view> cFaktura,
                                                std::optional<bool> lDowolnyNumer,
                                                std::optional<std::string_view> cSymbol, std::optional<bool> lParagon) {
     if (lubPole(lDowolnyNumer, naglowek, "FAKTURA_DN"))
@@ -139,7 +139,7 @@ bool NumerFaktury::sprawdzCzyZachowanaCiaglosc(const Row& naglowek, std::optiona
     return true;
 }
 
-std::string FunkcjeMagazynu::kluczFaktury(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
+std::string FunkcjeMagazynu::kluczFaktury(const RowView& wiersz, const Value& xRok, std::optional<int> nMiesiac,
                                           const std::optional<Decimal>& nNumer) {
     return NumerFaktury::numeracja.indeks(wiersz, xRok, nMiesiac, nNumer);
 }

@@ -20,7 +20,7 @@ bool sprawdzCzyMoznaZmienic();
 
 /// False, after a warning, when the number or one of the three before it is still free in its series.
 /// Left-out arguments are the header's `FAKTURA`, `FAKTURA_DN`, `SYMBOL` and `LPARA`, each read only when it matters.
-bool sprawdzCzyZachowanaCiaglosc(const Row& naglowek, std::optional<std::string_view> cFaktura,
+bool sprawdzCzyZachowanaCiaglosc(const RowView& naglowek, std::optional<std::string_view> cFaktura,
                                  std::optional<bool> lDowolnyNumer, std::optional<std::string_view> cSymbol,
                                  std::optional<bool> lParagon);
 
@@ -29,7 +29,7 @@ bool sprawdzCzyZachowanaCiaglosc(const Row& naglowek, std::optional<std::string_
 namespace vostrel::FunkcjeMagazynu {
 
 /// The sort key of an invoice number: see `Numeracja::indeks`.
-std::string kluczFaktury(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
+std::string kluczFaktury(const RowView& wiersz, const Value& xRok, std::optional<int> nMiesiac,
                          const std::optional<Decimal>& nNumer);
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -16,7 +16,7 @@ struct KluczTowaru {
     static constexpr std::tuple asArguments{&KluczTowaru::cMagazyn, &KluczTowaru::cIndeks};
     static constexpr auto asArray = asArguments;
 
-    static KluczTowaru zWiersza(const Row& wiersz) { return {wiersz.text("MAGAZYN"), wiersz.text("INDEX")}; }
+    static KluczTowaru zWiersza(const RowView& wiersz) { return {wiersz.text("MAGAZYN"), wiersz.text("INDEX")}; }
 
     /// The item's row of `TOWAR`.
     Query kartoteka() const { return XQL("FROM TOWAR WHERE MAGAZYN={1} AND INDEX={2}", cMagazyn, cIndeks); }

@@ -12,7 +12,7 @@ namespace vostrel::FunkcjeMagazynu {
 /// Walks the document lines of an item, newest first.
 ///
 ///     PozycjeTowaru pozycje(towar, {});
-///     while (const Row* pozycja = pozycje.nastepna())
+///     while (const RowView* pozycja = pozycje.nastepna())
 class PozycjeTowaru {
 public:
     struct Zakres {
@@ -28,7 +28,7 @@ public:
     PozycjeTowaru(const KluczTowaru& towar, const Zakres& zakres);
 
     /// Null when no line is left.
-    const Row* nastepna() { return oPozycje_.Nastepny() ? &oPozycje_.row() : nullptr; }
+    const RowView* nastepna() { return oPozycje_.Nastepny() ? &oPozycje_.row() : nullptr; }
 
 private:
     EnumeratorRekordow oPozycje_;

@@ -38,7 +38,7 @@ std::optional<CenaIRodzaj> ostatniaCenaWBazie(const SzukanaPozycja& szukana) {
 
 std::optional<CenaIRodzaj> ostatniaCenaWPlikach(const SzukanaPozycja& szukana) {
     PozycjeTowaru pozycje(szukana.towar, {.nOdRoku = szukana.nOdRoku, .nDoRoku = szukana.nDoRoku});
-    while (const Row* pozycja = pozycje.nastepna()) {
+    while (const RowView* pozycja = pozycje.nastepna()) {
         if (!szukana.symbole.zawiera(pozycja->text("SYMBOL")))
             continue;
         const Query naglowek = KluczMagazynowy::zWiersza(*pozycja).wiersze("OBROTYD");
@@ -88,7 +88,7 @@ Decimal cenaSprzedazy(const Value& xKontrahent, const KluczTowaru& towar, int nK
     return konwertujCeneNettoBrutto(cena.nCena, cena.lBrutto, lBrutto, nKlucz, dData);
 }
 
-Decimal cenaZakupu(const Row& wiersz, const Value& /*xNieuzywany*/, const NiepelnyKluczTowaru& towar,
+Decimal cenaZakupu(const RowView& wiersz, const Value& /*xNieuzywany*/, const NiepelnyKluczTowaru& towar,
                    std::optional<int> nKlucz, bool lBrutto, std::optional<Date> dData) {
     const Decimal nNetto =
         wiersz.has("CENA_ZAK") ? wiersz.number("CENA_ZAK") : cenaZakupuTowaru(towar.lubPusty()).value_or(0.00_dec);

@@ -28,7 +28,7 @@ std::optional<CenaIRodzaj> ostatniaCenaSprzedazy(std::string_view cKontrahent, c
 Decimal cenaSprzedazy(const Value& xKontrahent, const KluczTowaru& towar, int nKlucz, bool lBrutto,
                       std::optional<Date> dData);
 /// A row's `CENA_ZAK` if it has that field, else the item's; net or gross as asked.
-Decimal cenaZakupu(const Row& wiersz, const Value& xNieuzywany, const NiepelnyKluczTowaru& towar,
+Decimal cenaZakupu(const RowView& wiersz, const Value& xNieuzywany, const NiepelnyKluczTowaru& towar,
                    std::optional<int> nKlucz, bool lBrutto, std::optional<Date> dData);
 
 }  // namespace vostrel::FunkcjeMagazynu

@@ -7,16 +7,16 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-IloscICena przedKorekta(const Row& pozycja) {
+IloscICena przedKorekta(const RowView& pozycja) {
     return {pozycja.number("ILOSC_RZ"), cenaPoRabacie(pozycja.number("CENA_RZ"), pozycja.number("RABAT_RZ"))};
 }
 
-IloscICena poKorekcie(const Row& pozycja) {
+IloscICena poKorekcie(const RowView& pozycja) {
     const auto [nZmianaIlosci, nCena] = IloscICena::zPozycji(pozycja);
     return {pozycja.number("ILOSC_RZ") + nZmianaIlosci, nCena};
 }
 
-bool dodanaPrzezKorekte(const Row& pozycja) {
+bool dodanaPrzezKorekte(const RowView& pozycja) {
     return pozycja.empty("ILOSC_RZ") && pozycja.empty("STAWKA_RZ") && pozycja.empty("CENA_RZ");
 }
 
@@ -26,7 +26,7 @@ Decimal cenaPoRabacie(const Decimal& nCena, const Decimal& nRabat) {
     return zaokraglijCene(nCena * (100 - nRabat) / 100);
 }
 
-IloscICena IloscICena::zPozycji(const Row& pozycja) {
+IloscICena IloscICena::zPozycji(const RowView& pozycja) {
     return {pozycja.number("ILOSC"), cenaPoRabacie(pozycja.number("CENA"), pozycja.number("RABAT"))};
 }
 
@@ -34,7 +34,7 @@ Decimal IloscICena::wartosc() const {
     return doGroszy(nIlosc * nCena);
 }
 
-KorektaPozycji::KorektaPozycji(const Row& pozycja) : przed(przedKorekta(pozycja)), po(przed) {
+KorektaPozycji::KorektaPozycji(const RowView& pozycja) : przed(przedKorekta(pozycja)), po(przed) {
     // RABAT is 0 unless the discount is corrected, so in the later cases the old one still applies.
     if (!pozycja.empty("RABAT") || dodanaPrzezKorekte(pozycja))
         po = poKorekcie(pozycja);
@@ -50,7 +50,7 @@ bool maPozycjeKorygujace(std::string_view cSymbol) {
     return Symbole::korekt.zawiera(cSymbol);
 }
 
-Decimal wartosc(const Row& pozycja, const Value& xSymbol) {
+Decimal wartosc(const RowView& pozycja, const Value& xSymbol) {
     const Value xSymbolPozycji = xSymbol.isNil() ? pozycja.value("SYMBOL") : xSymbol;
     if (!xSymbolPozycji.isText())
         return 0;
@@ -60,7 +60,7 @@ Decimal wartosc(const Row& pozycja, const Value& xSymbol) {
     return zmiana.po.wartosc() - zmiana.przed.wartosc();
 }
 
-Decimal cenaJednostkowa(const Row& pozycja, const Value& xSymbol) {
+Decimal cenaJednostkowa(const RowView& pozycja, const Value& xSymbol) {
     if (!xSymbol.isText())
         return 0;
     if (!maPozycjeKorygujace(xSymbol.text()))
@@ -70,19 +70,19 @@ Decimal cenaJednostkowa(const Row& pozycja, const Value& xSymbol) {
     return zmiana.lSamaStawka ? -zmiana.przed.nCena : zmiana.po.nCena - zmiana.przed.nCena;
 }
 
-Decimal wartoscPrzedKorekta(const Row& pozycja) {
+Decimal wartoscPrzedKorekta(const RowView& pozycja) {
     return przedKorekta(pozycja).wartosc();
 }
 
-Decimal wartoscPoKorekcie(const Row& pozycja) {
+Decimal wartoscPoKorekcie(const RowView& pozycja) {
     return poKorekcie(pozycja).wartosc();
 }
 
-Decimal cenaJednostkowaPrzedKorekta(const Row& pozycja) {
+Decimal cenaJednostkowaPrzedKorekta(const RowView& pozycja) {
     return przedKorekta(pozycja).nCena;
 }
 
-Decimal cenaJednostkowaPoKorekcie(const Row& pozycja) {
+Decimal cenaJednostkowaPoKorekcie(const RowView& pozycja) {
     return IloscICena::zPozycji(pozycja).nCena;
 }
 

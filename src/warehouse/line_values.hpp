@@ -15,7 +15,7 @@ struct IloscICena {
     Decimal nCena;  ///< after the discount
 
     /// Of a line as it is entered.
-    static IloscICena zPozycji(const Row& pozycja);
+    static IloscICena zPozycji(const RowView& pozycja);
 
     /// To grosze.
     Decimal wartosc() const;
@@ -24,7 +24,7 @@ struct IloscICena {
 /// What a line of a correction counts as having changed. One that changes two things counts only the first of
 /// them: the rate, the quantity, the price. A corrected discount alone brings every change with it.
 struct KorektaPozycji {
-    explicit KorektaPozycji(const Row& pozycja);
+    explicit KorektaPozycji(const RowView& pozycja);
 
     IloscICena przed;
     IloscICena po;
@@ -36,13 +36,13 @@ bool maPozycjeKorygujace(std::string_view cSymbol);
 
 /// Of a line; of a correction's line, the change. Each is 0 for a symbol that is no text, except that `wartosc`
 /// takes a left-out symbol from the line.
-Decimal wartosc(const Row& pozycja, const Value& xSymbol);
-Decimal cenaJednostkowa(const Row& pozycja, const Value& xSymbol);
+Decimal wartosc(const RowView& pozycja, const Value& xSymbol);
+Decimal cenaJednostkowa(const RowView& pozycja, const Value& xSymbol);
 
 /// Of a line, whatever its symbol.
-Decimal wartoscPrzedKorekta(const Row& pozycja);
-Decimal wartoscPoKorekcie(const Row& pozycja);
-Decimal cenaJednostkowaPrzedKorekta(const Row& pozycja);
-Decimal cenaJednostkowaPoKorekcie(const Row& pozycja);
+Decimal wartoscPrzedKorekta(const RowView& pozycja);
+Decimal wartoscPoKorekcie(const RowView& pozycja);
+Decimal cenaJednostkowaPrzedKorekta(const RowView& pozycja);
+Decimal cenaJednostkowaPoKorekcie(const RowView& pozycja);
 
 }  // namespace vostrel::FunkcjeMagazynu

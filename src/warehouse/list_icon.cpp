@@ -5,7 +5,7 @@
 
 namespace vostrel::FunkcjeMagazynu {
 
-Value ikona(const Row& naglowek) {
+Value ikona(const RowView& naglowek) {
     if (!naglowek.empty("KSEF_REF"))
         return IkonaKSeF();
     if (naglowek.trimmed("KSEF_TYP") == FunkcjeKSeF::typOffline)

@@ -20,14 +20,14 @@ bool pusta(const std::optional<Decimal>& nLiczba) {
 
 }  // namespace
 
-std::optional<Decimal> marza(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+std::optional<Decimal> marza(const RowView& wiersz, const std::optional<Decimal>& nSprzedaz,
                              const std::optional<Decimal>& nZakup) {
     if (pusta(nSprzedaz))
         return std::nullopt;
     return zaokraglijMarze((*nSprzedaz - lubPole(nZakup, wiersz, "CENA_ZAK")) * 100 / *nSprzedaz);
 }
 
-std::optional<Decimal> marzaPLN(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+std::optional<Decimal> marzaPLN(const RowView& wiersz, const std::optional<Decimal>& nSprzedaz,
                                 const std::optional<Decimal>& nZakup) {
     if (pusta(nSprzedaz))
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<Decimal> narzut(const Decimal& nSprzedaz, const Decimal& nZakup) {
     return (nSprzedaz - nZakup) * 100 / nZakup;
 }
 
-std::optional<KoloryKomorki> kolorCeny(const Row& wiersz, std::optional<Decimal> nSprzedaz,
+std::optional<KoloryKomorki> kolorCeny(const RowView& wiersz, std::optional<Decimal> nSprzedaz,
                                        const std::optional<Decimal>& nZakup, KodWaluty cWaluta,
                                        const std::optional<Decimal>& nKurs) {
     const Setting minimalna = oUstawieniaFirmy()["MIN_MARZA"];

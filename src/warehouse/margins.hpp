@@ -11,9 +11,9 @@
 namespace vostrel::FunkcjeMagazynu {
 
 /// The margin in per cent of the sale price, and as an amount. Both are rounded; none without a sale price.
-std::optional<Decimal> marza(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+std::optional<Decimal> marza(const RowView& wiersz, const std::optional<Decimal>& nSprzedaz,
                              const std::optional<Decimal>& nZakup);
-std::optional<Decimal> marzaPLN(const Row& wiersz, const std::optional<Decimal>& nSprzedaz,
+std::optional<Decimal> marzaPLN(const RowView& wiersz, const std::optional<Decimal>& nSprzedaz,
                                 const std::optional<Decimal>& nZakup);
 
 /// The sale price that gives a margin, not rounded. No price gives 100 per cent: that answers the purchase price.
@@ -30,7 +30,7 @@ struct KoloryKomorki {
 };
 
 /// Warns of a price that earns nothing, or less than the firm's `MIN_MARZA`; none for any other.
-std::optional<KoloryKomorki> kolorCeny(const Row& wiersz, std::optional<Decimal> nSprzedaz,
+std::optional<KoloryKomorki> kolorCeny(const RowView& wiersz, std::optional<Decimal> nSprzedaz,
                                        const std::optional<Decimal>& nZakup, KodWaluty cWaluta,
                                        const std::optional<Decimal>& nKurs);
 

@@ -12,7 +12,7 @@ namespace {
 using Tekst = Numeracja::Tekst;
 
 template <class Czlon>
-Czlon odczytaj(Czlon (FormatNumeru::*czlon)(std::string_view) const, const Numeracja& numeracja, const Row& wiersz,
+Czlon odczytaj(Czlon (FormatNumeru::*czlon)(std::string_view) const, const Numeracja& numeracja, const RowView& wiersz,
                Tekst cNumer, Tekst cFormat) {
     const bool lRokWiersza = isBlank(cNumer.value_or("")) && wiersz.has("ROK");
     const int nRok = lRokWiersza ? wiersz.integer("ROK") : RokKsiegowy();
@@ -26,7 +26,7 @@ std::string poczatekIndeksu(const UstawieniaNumeracji& ustawienia, int nRok, int
 }
 
 /// The year in the key is the one written in the number, which need not be the row's own.
-std::string indeksWiersza(const Numeracja& numeracja, const Row& wiersz) {
+std::string indeksWiersza(const Numeracja& numeracja, const RowView& wiersz) {
     const std::string cNumer = wiersz.text(numeracja.cPoleNumeru);
     const int nRok = numeracja.cPoleRoku.empty() ? RokKsiegowy() : wiersz.integer(numeracja.cPoleRoku);
     if (isBlank(cNumer) || (!numeracja.cPoleRoku.empty() && nRok == 0))
@@ -84,23 +84,23 @@ std::string Numeracja::zrob(std::optional<int> nRok, std::optional<int> nMiesiac
         .zrob({lubRokKsiegowy(nRok), nMiesiac.value_or(0), nNumer.value_or(0), std::string(cTrzeciCzlon.value_or(""))});
 }
 
-Decimal Numeracja::numer(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+Decimal Numeracja::numer(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const {
     return odczytaj(&FormatNumeru::numer, *this, wiersz, cNumer, cFormat);
 }
 
-int Numeracja::miesiac(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+int Numeracja::miesiac(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const {
     return odczytaj(&FormatNumeru::miesiac, *this, wiersz, cNumer, cFormat);
 }
 
-int Numeracja::rok(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+int Numeracja::rok(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const {
     return odczytaj(&FormatNumeru::rok, *this, wiersz, cNumer, cFormat);
 }
 
-std::string Numeracja::trzeciCzlon(const Row& wiersz, Tekst cNumer, Tekst cFormat) const {
+std::string Numeracja::trzeciCzlon(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const {
     return odczytaj(&FormatNumeru::trzeciCzlon, *this, wiersz, cNumer, cFormat);
 }
 
-std::string Numeracja::indeks(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
+std::string Numeracja::indeks(const RowView& wiersz, const Value& xRok, std::optional<int> nMiesiac,
                               const std::optional<Decimal>& nNumer) const {
     if (!xRok.isNumber())
         return indeksWiersza(*this, wiersz);

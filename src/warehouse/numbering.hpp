@@ -46,14 +46,14 @@ struct Numeracja {
                      Tekst cTrzeciCzlon = {}, Tekst cFormat = {}) const;
 
     /// The members of a number. A left-out number is the row's `FAKTURA`, in the format of its `ROK`.
-    Decimal numer(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
-    int miesiac(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
-    int rok(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
-    std::string trzeciCzlon(const Row& wiersz, Tekst cNumer, Tekst cFormat) const;
+    Decimal numer(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const;
+    int miesiac(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const;
+    int rok(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const;
+    std::string trzeciCzlon(const RowView& wiersz, Tekst cNumer, Tekst cFormat) const;
 
     /// The sort key: year, month and sequence number in 4, 2 and 5 digits. Without the sequence number, the start
     /// of such keys; with a year that is no number, the key of the row.
-    std::string indeks(const Row& wiersz, const Value& xRok, std::optional<int> nMiesiac,
+    std::string indeks(const RowView& wiersz, const Value& xRok, std::optional<int> nMiesiac,
                        const std::optional<Decimal>& nNumer) const;
 
     /// The fixed-width search key of a number.

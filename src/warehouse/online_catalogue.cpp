@@ -10,7 +10,7 @@ namespace vostrel::Towar {
 namespace {
 
 template <class... Dane>
-void wyslijDoKatalogu(std::string_view cKomunikat, const Row& towar, const Dane&... dane) {
+void wyslijDoKatalogu(std::string_view cKomunikat, const RowView& towar, const Dane&... dane) {
     constexpr bool lSynchronizowany = true;
     // The catalogue's class is the host's: it gets the goods as its current record.
     const SelectedRow naTowarze(towar);
@@ -18,7 +18,7 @@ void wyslijDoKatalogu(std::string_view cKomunikat, const Row& towar, const Dane&
         .send(cKomunikat, towar.text("MAGAZYN"), towar.text("INDEX"), towar.text("EAN13"), lSynchronizowany, dane...);
 }
 
-void synchronizujPoziomCeny(const Row& towar, std::string_view cPoleCeny, std::string_view cPoleZgody,
+void synchronizujPoziomCeny(const RowView& towar, std::string_view cPoleCeny, std::string_view cPoleZgody,
                             std::string_view cKomunikat) {
     if (oUstawieniaFirmy()["KTISCN"].empty() || !towar.logical(cPoleZgody))
         return;
@@ -29,16 +29,16 @@ void synchronizujPoziomCeny(const Row& towar, std::string_view cPoleCeny, std::s
 
 }  // namespace
 
-void synchronizujStan(const Row& towar) {
+void synchronizujStan(const RowView& towar) {
     if (oUstawieniaFirmy()["KTISST"] && towar.logical("SYNC_STAN"))
         wyslijDoKatalogu("zmienStanAutomatycznie", towar, towar.number("STAN") - towar.number("REZERWA"));
 }
 
-void synchronizujCene(const Row& towar) {
+void synchronizujCene(const RowView& towar) {
     synchronizujPoziomCeny(towar, "CENA", "SYNC_CENA", "zmienCeneAutomatycznie");
 }
 
-void synchronizujCene2(const Row& towar) {
+void synchronizujCene2(const RowView& towar) {
     synchronizujPoziomCeny(towar, "CENA2", "SYNC_CENA2", "zmienCene2Automatycznie");
 }
 

@@ -30,7 +30,7 @@ WarunkiKontrahenta warunkiKontrahenta(const Value& xKontrahent) {
     return {std::clamp(klient->integer("PREF_CENA") + 1, 1, poziomyCen), klient->text("GRUPA_K")};
 }
 
-std::array<Decimal, poziomyCen> ceny(const Row& wiersz) {
+std::array<Decimal, poziomyCen> ceny(const RowView& wiersz) {
     return {wiersz.number("CENA"), wiersz.number("CENA2"), wiersz.number("CENA3"), wiersz.number("CENA4")};
 }
 

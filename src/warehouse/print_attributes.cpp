@@ -25,7 +25,8 @@ constexpr int tylkoKopia = 3;
 constexpr int bezNapisu = 4;
 
 bool maRabat(const KluczMagazynowy& dokument) {
-    return std::ranges::any_of(dokument.wiersze("OBROTYT"), [](const Row& pozycja) { return !pozycja.empty("RABAT"); });
+    return std::ranges::any_of(dokument.wiersze("OBROTYT"),
+                               [](const RowView& pozycja) { return !pozycja.empty("RABAT"); });
 }
 
 bool korygowanyMaRabat(const KluczMagazynowy& dokument) {
@@ -34,7 +35,7 @@ bool korygowanyMaRabat(const KluczMagazynowy& dokument) {
 }
 
 /// The line's own marking, else that of its goods; 0 for none.
-int numerGTU(const Row& pozycja) {
+int numerGTU(const RowView& pozycja) {
     if (const int nWlasny = pozycja.integer("GTU"); nWlasny != 0)
         return nWlasny;
     const Query towar = KluczTowaru::zWiersza(pozycja).kartoteka();
@@ -43,7 +44,7 @@ int numerGTU(const Row& pozycja) {
 
 }  // namespace
 
-std::string typDokumentu(const Row& naglowek) {
+std::string typDokumentu(const RowView& naglowek) {
     std::string cSymbol = naglowek.trimmed("SYMBOL");
     if (fakturaMarza(naglowek))
         return cSymbol + " Marża";
@@ -56,7 +57,7 @@ std::string typDokumentu(const Row& naglowek) {
     return samofakturowanie(naglowek) ? "SF" : cSymbol;
 }
 
-bool fakturaMarza(const Row& naglowek) {
+bool fakturaMarza(const RowView& naglowek) {
     return !naglowek.empty("FAKTURAT");
 }
 
@@ -74,7 +75,7 @@ bool fakturaKoncowa(const KluczMagazynowy& klucz) {
     const Value& cIndeks = aZaliczka.at(2);
     if (cMagazyn.empty() || cIndeks.empty())
         return false;
-    return std::ranges::any_of(klucz.wiersze("OBROTYT"), [&](const Row& pozycja) {
+    return std::ranges::any_of(klucz.wiersze("OBROTYT"), [&](const RowView& pozycja) {
         return pozycja.value("MAGAZYN") == cMagazyn && pozycja.value("INDEX") == cIndeks;
     });
 }
@@ -113,7 +114,7 @@ bool drukujInformacjeORabacie(const KluczMagazynowy& klucz) {
 
 std::vector<std::string> GTU(const KluczMagazynowy& dokument) {
     std::vector<std::string> aKody;
-    for (const Row& pozycja : dokument.wiersze("OBROTYT")) {
+    for (const RowView& pozycja : dokument.wiersze("OBROTYT")) {
         const int nNumer = numerGTU(pozycja);
         const std::string cKod = "GTU_" + zeroPadded(nNumer, 2);
         if (nNumer != 0 && std::ranges::find(aKody, cKod) == aKody.end())

@@ -11,8 +11,8 @@
 namespace vostrel::FunkcjeMagazynu {
 
 /// The caption of a header's kind: "FA", "FA Marża", "WZ-", "PF", "PA", "SF".
-std::string typDokumentu(const Row& naglowek);
-bool fakturaMarza(const Row& naglowek);
+std::string typDokumentu(const RowView& naglowek);
+bool fakturaMarza(const RowView& naglowek);
 /// Whether the symbol is that of a correction.
 bool korekta(std::string_view cSymbol);
 /// Whether an invoice settles an earlier advance payment.

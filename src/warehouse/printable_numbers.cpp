@@ -21,7 +21,7 @@ std::string zSymbolem(std::string_view cSymbol, const std::string& cNumer) {
     return trim(cSymbol) + ' ' + cNumer;
 }
 
-Query naglowekKorygowanego(const Row& naglowek, const KluczMagazynowy& korekta) {
+Query naglowekKorygowanego(const RowView& naglowek, const KluczMagazynowy& korekta) {
     // The caller's own header counts as it stands, whichever table holds it.
     if (naglowek.has("KROK") && KluczMagazynowy::zWiersza(naglowek) == korekta)
         return KluczMagazynowy::korygowanyPrzez(naglowek).wiersze("OBROTYD");
@@ -49,7 +49,7 @@ std::string numerDokumentu(const KluczMagazynowy& dokument, std::string_view cFa
     return pelenNumer(dokument.nRok, dokument.cSymbol, dokument.nMiesiac, dokument.nNumer);
 }
 
-std::string numerDokumentu(const Row& naglowek, const NiepelnyKluczMagazynowy& dokument,
+std::string numerDokumentu(const RowView& naglowek, const NiepelnyKluczMagazynowy& dokument,
                            std::optional<std::string_view> cFaktura) {
     const KluczMagazynowy klucz = dokument.uzupelniony(naglowek);
     // Any other document is numbered by its key alone, and its row need not have the field.
@@ -57,7 +57,7 @@ std::string numerDokumentu(const Row& naglowek, const NiepelnyKluczMagazynowy& d
     return numerDokumentu(klucz, lFaktura ? lubPole(cFaktura, naglowek, "FAKTURA") : "");
 }
 
-std::string numerDokumentuDoSortowania(const Row& naglowek) {
+std::string numerDokumentuDoSortowania(const RowView& naglowek) {
     const auto [nRok, cSymbol, nMiesiac, nNumer] = KluczMagazynowy::zWiersza(naglowek);
     if (Symbole::zNumeremFaktury.zawiera(cSymbol))
         return numerDokumentu(naglowek);
@@ -65,11 +65,11 @@ std::string numerDokumentuDoSortowania(const Row& naglowek) {
                                   zeroPadded(nNumer, cyfryNumeruDoSortowania));
 }
 
-std::string numerDokumentuKorekta(const Row& naglowek) {
+std::string numerDokumentuKorekta(const RowView& naglowek) {
     return numerDokumentu(KluczMagazynowy::korygowanyPrzez(naglowek), "?");
 }
 
-std::string numerFaktury(const Row& naglowek, std::optional<std::string_view> cFaktura,
+std::string numerFaktury(const RowView& naglowek, std::optional<std::string_view> cFaktura,
                          std::optional<std::string_view> cSymbol, std::optional<bool> lBezSymbolu) {
     std::string cNumer = lubPole(cFaktura, naglowek, "FAKTURA");
     const std::string cSymbolFaktury = lubPole(cSymbol, naglowek, "SYMBOL");
@@ -83,26 +83,26 @@ std::string numerFaktury(const Row& naglowek, std::optional<std::string_view> cF
     }
 }
 
-std::string numerFakturyKSeF(const Row& naglowek, std::optional<std::string_view> cReferencja) {
+std::string numerFakturyKSeF(const RowView& naglowek, std::optional<std::string_view> cReferencja) {
     return lubPole(cReferencja, naglowek, "KSEF_REF");
 }
 
-std::string numerFakturyKorygowanej(const Row& naglowek, const NiepelnyKluczMagazynowy& korekta) {
+std::string numerFakturyKorygowanej(const RowView& naglowek, const NiepelnyKluczMagazynowy& korekta) {
     const Query faktura = naglowekKorygowanego(naglowek, korekta.uzupelniony(naglowek));
     return faktura ? numerFaktury(*faktura) : "";
 }
 
-Date dataFakturyKorygowanej(const Row& naglowek, const NiepelnyKluczMagazynowy& korekta) {
+Date dataFakturyKorygowanej(const RowView& naglowek, const NiepelnyKluczMagazynowy& korekta) {
     const Query faktura = naglowekKorygowanego(naglowek, korekta.uzupelniony(naglowek));
     return faktura ? faktura->date("DATA_FAKT") : Date();
 }
 
-std::string numerParagonu(const Row& naglowek, std::optional<std::string_view> cParagon) {
+std::string numerParagonu(const RowView& naglowek, std::optional<std::string_view> cParagon) {
     const std::string cNumer = trim(lubPole(cParagon, naglowek, "PARAGON"));
     return isBlank(cNumer) && naglowek.logical("LPARA") ? naglowek.text("FAKTURA") : cNumer;
 }
 
-Date dataParagonu(const Row& naglowek, std::optional<Date> dParagon) {
+Date dataParagonu(const RowView& naglowek, std::optional<Date> dParagon) {
     const Date dData = lubPole(dParagon, naglowek, "DATA_PARA");
     return dData.empty() && naglowek.logical("LPARA") ? naglowek.date("DATA_FAKT") : dData;
 }

@@ -8,7 +8,7 @@
 
 namespace vostrel {
 
-bool Chwila::poprzedza(const Row& pozycja, std::optional<bool> lWlacznie) const {
+bool Chwila::poprzedza(const RowView& pozycja, std::optional<bool> lWlacznie) const {
     const Date dPozycji = pozycja.date("DATA_DOK");
     if (dPozycji != dData || !nWiersz)
         return dPozycji > dData;
@@ -22,7 +22,7 @@ namespace {
 
 constexpr Decimal bezLimitu = 100'000'000'000'000'000'000_dec;
 
-Decimal zmianaStanu(const Row& pozycja) {
+Decimal zmianaStanu(const RowView& pozycja) {
     const std::string cSymbol = pozycja.text("SYMBOL");
     if (Symbole::bezWplywuNaStan.zawiera(cSymbol))
         return 0;
@@ -50,7 +50,7 @@ Decimal stan(const KluczTowaru& towar, const std::optional<Chwila>& chwila, std:
     }
     PozycjeTowaru pozycje(towar, {.cKolumny = "ID, SYMBOL, DATA_DOK, ILOSC",
                                   .cWarunek = chwila ? XQLPARSE("DATA_DOK>={1}", chwila->dData) : ""});
-    while (const Row* pozycja = pozycje.nastepna())
+    while (const RowView* pozycja = pozycje.nastepna())
         if (!chwila || chwila->poprzedza(*pozycja, lWlacznie))
             *nStan -= zmianaStanu(*pozycja);
     return zaokraglijIlosc(*nStan);

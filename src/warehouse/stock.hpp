@@ -13,7 +13,7 @@ struct Chwila {
     std::optional<int> nWiersz;
 
     /// Whether a line is not done yet at this point. The line that it names is done, unless `lWlacznie` is false.
-    bool poprzedza(const Row& pozycja, std::optional<bool> lWlacznie) const;
+    bool poprzedza(const RowView& pozycja, std::optional<bool> lWlacznie) const;
 };
 
 template <>

@@ -2,7 +2,7 @@
 
 namespace vostrel::FunkcjeMagazynu {
 
-bool samofakturowanie(const Row& naglowek) {
+bool samofakturowanie(const RowView& naglowek) {
     return naglowek.logical("LFAKT_SF");
 }
 

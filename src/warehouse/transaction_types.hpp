@@ -7,6 +7,6 @@
 namespace vostrel::FunkcjeMagazynu {
 
 /// Whether a header is that of a self-billing invoice. It is a header: the field is not tested.
-bool samofakturowanie(const Row& naglowek);
+bool samofakturowanie(const RowView& naglowek);
 
 }  // namespace vostrel::FunkcjeMagazynu

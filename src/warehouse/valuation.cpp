@@ -9,7 +9,7 @@
 namespace vostrel::FunkcjeMagazynu {
 namespace {
 
-bool doliczaVat(const Wycena& wycena, const Row& wywolujacy) {
+bool doliczaVat(const Wycena& wycena, const RowView& wywolujacy) {
     const std::optional<TypTransakcji>& typ = wycena.stawki.typ;
     return oFirma().CzyWVAT() || wycena.lZawszeZVat || (typ ? *typ : TypTransakcji::zWiersza(wywolujacy)).OSS();
 }
@@ -31,7 +31,7 @@ Wycena Wycena::zNaglowkiem(Array aKwoty, const Query& naglowek) {
     return wycena;
 }
 
-Value Wycena::sumujWartosc(const Przeliczenie& przeliczenie, const Row& wywolujacy, const Value& xStawka) const {
+Value Wycena::sumujWartosc(const Przeliczenie& przeliczenie, const RowView& wywolujacy, const Value& xStawka) const {
     const bool lOdliczVat = przeliczenie.lCenyBrutto.value_or(false);
     const bool lDoliczVat = przeliczenie.lBrutto.value_or(false) && doliczaVat(*this, wywolujacy);
     return przelicz(lOdliczVat, lDoliczVat, przeliczenie.lSuma.value_or(true), xStawka);
@@ -60,12 +60,13 @@ Value Wycena::netto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma, 
     return przelicz(lCenyBrutto.value_or(lCenyBruttoNaglowka), false, lSuma.value_or(true), xStawka);
 }
 
-Value Wycena::brutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma,
+Value Wycena::brutto(const RowView& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma,
                      const Value& xStawka) const {
     return sumujWartosc({.lBrutto = !lCenyBrutto.value_or(lCenyBruttoNaglowka), .lSuma = lSuma}, wywolujacy, xStawka);
 }
 
-Array Wycena::nettoIBrutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma) const {
+Array Wycena::nettoIBrutto(const RowView& wywolujacy, std::optional<bool> lCenyBrutto,
+                           std::optional<bool> lSuma) const {
     // A conversion may overwrite its table, so each needs its own.
     Wycena kopia = *this;
     kopia.aKwoty = Array(aKwoty.elements());

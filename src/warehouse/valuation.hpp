@@ -32,14 +32,15 @@ struct Wycena {
     static Wycena zNaglowkiem(Array aKwoty, const Query& naglowek);
 
     /// The total, or `aKwoty` itself converted in place. VAT is computed on a slot's sum, never on a line.
-    Value sumujWartosc(const Przeliczenie& przeliczenie, const Row& wywolujacy, const Value& xStawka = {}) const;
+    Value sumujWartosc(const Przeliczenie& przeliczenie, const RowView& wywolujacy, const Value& xStawka = {}) const;
 
     /// A net value adds no VAT, so it asks the caller's record nothing.
     Value netto(std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {}, const Value& xStawka = {}) const;
-    Value brutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {},
+    Value brutto(const RowView& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {},
                  const Value& xStawka = {}) const;
     /// {net, gross}.
-    Array nettoIBrutto(const Row& wywolujacy, std::optional<bool> lCenyBrutto, std::optional<bool> lSuma = {}) const;
+    Array nettoIBrutto(const RowView& wywolujacy, std::optional<bool> lCenyBrutto,
+                       std::optional<bool> lSuma = {}) const;
 
 private:
     Value przelicz(bool lOdliczVat, bool lDoliczVat, bool lSuma, const Value& xStawka) const;

@@ -39,7 +39,7 @@ TEST(BookColumns, AreShownAndOfferedByTheLayout) {
 struct EntryKinds : FirmTest {
     /// For each value of a field from 0 on: "s" for a sale, "p" for a purchase, "-" for neither.
     static std::string kindsBy(const char* field, int last) {
-        const Row entry = standOn("WPISY", Fields());
+        const RowView entry = standOn("WPISY", Fields());
         std::string kinds;
         for (int value = 0; value <= last; ++value) {
             entry.set(field, value);

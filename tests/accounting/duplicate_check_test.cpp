@@ -70,8 +70,8 @@ TEST_P(Duplicates, MatchByWhatTheSettingsCompare) {
         {{"NUM", "WA"}, {{"NUMER_DOK", "7"}}, true},
         {{"NUM", "WA"}, {{"NUMER_DOK", "7"}, {"BRUTTO", 100.01_dec}}, false},
     };
-    const Row candidate = standOn("WPISY", invoice());
-    const Row examined = standOn("DZIENNIK", invoice());
+    const RowView candidate = standOn("WPISY", invoice());
+    const RowView examined = standOn("DZIENNIK", invoice());
     const ExpectAreaKept kept;
     for (const Case& tried : cases) {
         switchOn(tried.settings);
@@ -83,7 +83,7 @@ TEST_P(Duplicates, MatchByWhatTheSettingsCompare) {
 
 TEST_P(Duplicates, AreDescribedAndIdentifiedInBothTablesOfTwoYears) {
     addYears({2022});
-    const Row examined = standOn("WPISY", invoice({{"UID", "examined00"}}));
+    const RowView examined = standOn("WPISY", invoice({{"UID", "examined00"}}));
     const int older = addRow("WPISY", invoice({{"UID", "older00000"}, {"NIP_KOD", ""}}), 2023);
     const int posted = addRow("DZIENNIK", invoice({{"UID", "posted0000"}, {"BRUTTO", 1234.5_dec}}));
     addRow("WPISY", invoice(), 2022);

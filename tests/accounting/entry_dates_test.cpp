@@ -30,7 +30,7 @@ constexpr Date received(2024, 1, 6);
 constexpr Date booked(2024, 2, 7);
 
 struct EntryDates : FirmTest {
-    static Row standOnExpense() {
+    static RowView standOnExpense() {
         return standOn("WPISY", {{"DATA", issued}, {"ROK_KS", 2024}, {"MIES_KS", 2}, {"DZIEN", 7}, {"KSIEGA", 10}});
     }
     static Value booking() {
@@ -41,7 +41,7 @@ struct EntryDates : FirmTest {
 ON_BOTH_STORAGES(EntryDates);
 
 TEST_P(EntryDates, AnExpenseIsBookedOnItsDocumentsDateInTheYearsThatTheFirmChose) {
-    const Row entry = standOnExpense();
+    const RowView entry = standOnExpense();
     for (const bool current : {false, true}) {
         for (const bool earlier : {false, true}) {
             oFirma().KPiRwedlugDatyDokumentu = current;
@@ -57,7 +57,7 @@ TEST_P(EntryDates, AnExpenseIsBookedOnItsDocumentsDateInTheYearsThatTheFirmChose
 }
 
 TEST_P(EntryDates, TheDateAndTheYearChooseTheirYearInDifferentOrders) {
-    const Row entry = standOn("WPISY", {{"ROK_KS", 2021}, {"MIES_KS", 2}, {"DZIEN", 7}}, 2023);
+    const RowView entry = standOn("WPISY", {{"ROK_KS", 2021}, {"MIES_KS", 2}, {"DZIEN", 7}}, 2023);
     EXPECT_EQ(entries("dataKsiegowania", inYear(2022)), Date(2021, 2, 7));
     EXPECT_EQ(entries("rokKsiegowania", inYear(2022)), 2022);
     entry.set("ROK_KS", 0);
@@ -66,7 +66,7 @@ TEST_P(EntryDates, TheDateAndTheYearChooseTheirYearInDifferentOrders) {
     EXPECT_EQ(entries("dataKsiegowania"), Date());
 
     dropFields("DZIENNIK", {"ROK_KS"});
-    const Row older = standOn("DZIENNIK", {{"MIES_KS", 2}, {"DZIEN", 7}}, 2023);
+    const RowView older = standOn("DZIENNIK", {{"MIES_KS", 2}, {"DZIEN", 7}}, 2023);
     EXPECT_EQ(entries("rokKsiegowania"), 2023);
     older.set("ROK", 0);
     EXPECT_EQ(entries("dataZdarzeniaGospodarczego", inYear(2022)), Date(2022, 2, 7));
@@ -82,7 +82,7 @@ TEST_P(EntryDates, RevenueArisesOnTheDateThatTheFirmChose) {
 }
 
 TEST_P(EntryDates, TheSaleFallsBackOnDeliveryAndReceipt) {
-    const Row entry = standOn("WPISY", {{"REJESTR", 1}});
+    const RowView entry = standOn("WPISY", {{"REJESTR", 1}});
     const auto dates = [] {
         return answersTo(
             {"dataSprzedazy", "dataObowiazkuPodatkowego", "dataWplywu", "dataOtrzymaniaDlaEwidencjiSprzedazyVAT"});
@@ -98,7 +98,7 @@ TEST_P(EntryDates, TheSaleFallsBackOnDeliveryAndReceipt) {
 }
 
 TEST_P(EntryDates, TheSalesRegisterShowsAndSortsOnlyItsOwnEntries) {
-    const Row entry = standOn("WPISY", {{"DATA_ZDAR", happened}, {"DATA_DOST", delivered}});
+    const RowView entry = standOn("WPISY", {{"DATA_ZDAR", happened}, {"DATA_DOST", delivered}});
     const auto shownAndKey = [](const Value& always = NIL) {
         return Value(Array{entries("dataSprzedazyDlaEwidencjiSprzedazyVAT", always),
                            entries("dataSprzedazyDlaIndeksowania", always)});
@@ -130,7 +130,7 @@ struct EntryPeriods : EntryDates {
 ON_BOTH_STORAGES(EntryPeriods);
 
 TEST_P(EntryPeriods, AreClosedUpToTheClosingDay) {
-    const Row entry = standOnExpense();
+    const RowView entry = standOnExpense();
     const auto closedBy = [](const Value& day) {
         eval("oUstawieniaFirmy").object()->assign("ZAMK_DATA", day);
         return entries("dotyczyOkresuZamknietego").logical();
@@ -150,7 +150,7 @@ TEST_P(EntryPeriods, AreClosedUpToTheClosingDay) {
 }
 
 TEST_P(EntryPeriods, AreSuspendedOnlyInTheAccountingYear) {
-    const Row entry = standOnExpense();
+    const RowView entry = standOnExpense();
     EXPECT_EQ(entries("dotyczyOkresuZawieszonego"), false);
     oFirma().zawieszoneMiesiace = Array{2, 3};
     EXPECT_EQ(entries("dotyczyOkresuZawieszonego"), true);

@@ -24,7 +24,7 @@ TEST(NewIdentifier, IsTenOfAllTheDigitsAndLetters) {
 }
 
 TEST_P(EntryIdentifiers, AreFilledOnlyWhereMissing) {
-    const Row entry = standOn("WPISY", {{"UID_SYNC", 5}});
+    const RowView entry = standOn("WPISY", {{"UID_SYNC", 5}});
     entries("uzupelnijUIDJesliBrakuje");
     const std::string given = entry.trimmed("UID");
     EXPECT_EQ(given.size(), 10U);
@@ -42,7 +42,7 @@ TEST_P(EntryIdentifiers, AreFilledOnlyWhereMissing) {
 
 TEST_P(EntryIdentifiers, AreLeftToTheWorkstationThatHoldsTheEntry) {
     ChildProcess other([] {
-        const Row entry = standOn("WPISY", Fields());
+        const RowView entry = standOn("WPISY", Fields());
         const Lock lock = RECLOCK(entry);
         raise(SIGSTOP);
     });
@@ -54,7 +54,7 @@ TEST_P(EntryIdentifiers, AreLeftToTheWorkstationThatHoldsTheEntry) {
 
 TEST_P(EntryIdentifiers, ThatAnotherWorkstationHasJustGivenAreKept) {
     ChildProcess other([] {
-        const Row entry = standOn("WPISY", Fields());
+        const RowView entry = standOn("WPISY", Fields());
         raise(SIGSTOP);
         entry.set("UID", "pierwszy");
     });

@@ -63,7 +63,7 @@ TEST_P(EntryMemos, ThatCannotBeWrittenAreNeverAnsweredAsSaved) {
 }
 
 TEST_P(EntryMemos, RemarksNoteAForeignRateOnce) {
-    const Row entry = standOn("DZIENNIK", inEuro);
+    const RowView entry = standOn("DZIENNIK", inEuro);
     EXPECT_EQ(entries("UWAGI"), note);
     entry.set("UWAGI", "  stałe");
     EXPECT_EQ(entries("UWAGI"), "stałe " + note);
@@ -86,7 +86,7 @@ TEST_P(EntryMemos, RemarksEndWithTheFirstPartnerOfTheNumber) {
     addPartner("", "Bez", "Numeru");
     addPartner("123 ", " Nowak ", "Ewa ");
     addPartner("123", "Drugi", "Jan");
-    const Row entry = standOn("DZIENNIK", Fields());
+    const RowView entry = standOn("DZIENNIK", Fields());
     EXPECT_EQ(entries("UWAGI"), "");
     entry.set("PESEL", "12");
     EXPECT_EQ(entries("UWAGI"), "");

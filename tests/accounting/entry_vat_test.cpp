@@ -8,7 +8,7 @@ using EntryVat = FirmTest;
 ON_BOTH_STORAGES(EntryVat);
 
 TEST_P(EntryVat, TheSalesRegisterTakesPurchasesThatOweTax) {
-    const Row entry = standOn("WPISY", Fields());
+    const RowView entry = standOn("WPISY", Fields());
     const auto typesCountedIn = [&](int vatRegister) {
         std::vector<int> types;
         for (int type = 0; type <= 24; ++type) {
@@ -37,7 +37,7 @@ TEST_P(EntryVat, ThePlaceOfTaxationGoesByTypeAndRegister) {
 }
 
 TEST_P(EntryVat, MarksComeInTheirOrder) {
-    const Row entry = standOn("WPISY", Fields());
+    const RowView entry = standOn("WPISY", Fields());
     EXPECT_EQ(entries("ov"), "");
     entry.set("OZN_VAT", " FP");
     for (const char* mark : {"KAS_VAT", "B_MPV_PROW", "TP", "SW", "GTU_13", "GTU_01"})

@@ -36,7 +36,7 @@ TEST_P(FieldAccessors, TheSymbolTellsTheRegisterOnlyWhereThereIsNoSuchField) {
 }
 
 TEST_P(FieldAccessors, TheDocumentsRateStandsInForAnEmptyRateForVat) {
-    const Row entry = standOn("WPISY", {{"KURS", 4.25_dec}, {"TABELA", "1/A"}, {"TABELA_D", Date(2024, 1, 2)}});
+    const RowView entry = standOn("WPISY", {{"KURS", 4.25_dec}, {"TABELA", "1/A"}, {"TABELA_D", Date(2024, 1, 2)}});
     const auto triple = [] { return Value(Array{field("KURSV"), field("TABELAV"), field("TABELA_DV")}); };
     EXPECT_EQ(triple(), (Array{4.25_dec, entry.text("TABELA"), Date(2024, 1, 2)}));
 

@@ -19,7 +19,7 @@ TEST(FlatRateCodes, CodeFiveComesLastInTheList) {
 class FlatRates : public FirmTest {
 protected:
     FlatRates() {
-        for (const Row& year : OTWORZZBIOR("ROK"))
+        for (const RowView& year : OTWORZZBIOR("ROK"))
             USUNREKORD(year);
         addRow("ROK", {{"ROK_KS", 2023}, {"STAWKAR9", 2}});
         addRow("ROK", {{"ROK_KS", 2024}, {"STAWKAR2", 17}, {"SUMAR2", 300}, {"STAWKAR5", 8.5_dec}, {"STAWKAR6", 17}});

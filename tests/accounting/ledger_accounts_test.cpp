@@ -69,7 +69,7 @@ TEST_P(LedgerAccounts, RentalIsLookedForAmongAllAccountsOfTheYearAlsoInAnOlderTa
 }
 
 TEST_P(LedgerAccounts, AFilterComparesTheShownColumnUnlessTheFirmPaysTheFlatRate) {
-    const Row entry = standOn("WPISY", {{"KSIEGA", 13}, {"REJESTR", 2}, {"TYP_FAKT", 3}});
+    const RowView entry = standOn("WPISY", {{"KSIEGA", 13}, {"REJESTR", 2}, {"TYP_FAKT", 3}});
     EXPECT_EQ(accounts("odpowiada", -1, -1, -1), true);
     EXPECT_EQ(accounts("odpowiada", 12, 2, 3), true);
     EXPECT_EQ(accounts("odpowiada", 13, 2, 3), false);

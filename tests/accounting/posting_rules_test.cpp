@@ -50,7 +50,7 @@ TEST_P(PostingRules, AreTriedFromTheGreatestConditionOnTheCallersRecord) {
     addRule("", 1);
     addRule("BRUTTO > 100", 2);
     addRule("VAT > 100", 3);
-    const Row entry = standOn("WPISY", {{"BRUTTO", 1230}, {"VAT", 230}});
+    const RowView entry = standOn("WPISY", {{"BRUTTO", 1230}, {"VAT", 230}});
 
     EXPECT_EQ(account(), 3);
     entry.set("VAT", 0);

@@ -138,7 +138,7 @@ TEST_P(Register, ValuesAnAssetByASnapshotsOwnDocuments) {
 }
 
 TEST_P(Register, SumsWriteOffsWithTheEarliestOpeningBalanceAndEachYearsCostShare) {
-    const Row asset = standOnAsset({{"KUP", true}, {"KUP_PROC", 50}});
+    const RowView asset = standOnAsset({{"KUP", true}, {"KUP_PROC", 50}});
     EXPECT_EQ(depreciation("OstatniMiesiacAmortyzacji"), 0);
     EXPECT_EQ(depreciation("BylaAmortyzacjaDlaSrodka", number()), false);
     addDocument("BO", {2023, 1, 1}, {{"UMORZENIE", 3000}});

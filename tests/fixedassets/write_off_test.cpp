@@ -12,7 +12,7 @@ protected:
         return depreciation("przelicz", 2024, month, store).array().at(1).number();
     }
 
-    static Value stored(const Row& asset) {
+    static Value stored(const RowView& asset) {
         return Array{asset.number("WART_INWEN"), asset.number("UMORZENIE"), asset.date("DATA_OAM")};
     }
 
@@ -57,7 +57,7 @@ TEST_P(WriteOffs, AddUpToTheYearlyAmountAtEveryFrequency) {
     const std::tuple<const char*, Decimal, Decimal> cases[] = {
         {"M", 5.83_dec, 5.87_dec}, {"K", 17.49_dec, 17.53_dec}, {"R", 0, 70}};
     for (const auto& [frequency, march, december] : cases) {
-        const Row asset = standOnAsset({{"WART_POCZ", 1000}, {"ST_AMORT", 7}, {"CZEST_O", frequency}});
+        const RowView asset = standOnAsset({{"WART_POCZ", 1000}, {"ST_AMORT", 7}, {"CZEST_O", frequency}});
         std::vector<Decimal> months;
         for (int month = 1; month <= 12; ++month)
             months.push_back(writeOff(month, true));
@@ -74,7 +74,7 @@ TEST_P(WriteOffs, AreNotEvenedOutWhenTheFirmSaysSo) {
 }
 
 TEST_P(WriteOffs, TakeAnImprovementFromTheNextMonthAndACorrectionAtOnce) {
-    const Row asset = standOnAsset();
+    const RowView asset = standOnAsset();
     addDocument("PK", {2024, 2, 5}, {{"ZM_WUMORZ", 30}, {"ZM_WAMORT", 7}});
     addDocument("MT", {2024, 2, 10}, {{"WARTOSC", 1200}});
     addDocument("LT", {2024, 4, 1}, {});
@@ -94,7 +94,7 @@ TEST_P(WriteOffs, LeaveACorrectionToTheFirstMonthThatStores) {
     };
     for (const auto& [name, fields, kind, later] : cases) {
         SCOPED_TRACE(name);
-        const Row asset = standOnAsset(fields);
+        const RowView asset = standOnAsset(fields);
         addDocument("PK", {2024, 2, 5}, {{"ZM_WUMORZ", 50}, {"ZM_WAMORT", 7}});
 
         EXPECT_EQ(depreciation("przelicz", 2024, 3, true), (Array{0, 0, kind, NIL, false}));
@@ -107,7 +107,7 @@ TEST_P(WriteOffs, LeaveACorrectionToTheFirstMonthThatStores) {
 }
 
 TEST_P(WriteOffs, TakeAnImprovementOfTheFirstYearWholeAfterAOneOff) {
-    const Row asset = standOnAsset({inMarch, {"STO", true}, {"WART_100", 12000}});
+    const RowView asset = standOnAsset({inMarch, {"STO", true}, {"WART_100", 12000}});
     addDocument("MT", {2024, 3, 20}, {{"WARTOSC", 500}});
     addDocument("MT", {2024, 6, 1}, {{"WARTOSC", 70}});
 
@@ -117,7 +117,7 @@ TEST_P(WriteOffs, TakeAnImprovementOfTheFirstYearWholeAfterAOneOff) {
 }
 
 TEST_P(WriteOffs, AreNotStoredForAMonthThatDoesNotExist) {
-    const Row asset = standOnAsset({{"DATA_OAM", Date(2024, 1, 31)}});
+    const RowView asset = standOnAsset({{"DATA_OAM", Date(2024, 1, 31)}});
     addDocument("OT", {2024, 1, 1}, {});
 
     for (const int month : {0, 13})
@@ -143,7 +143,7 @@ TEST_P(WriteOffs, StayWithinTheDeMinimisLimitOfAllAssets) {
 
 TEST_P(WriteOffs, AreStoredAsNoneInASuspendedMonth) {
     eval("oFirma:zawieszoneMiesiace := {2}");
-    const Row asset = standOnAsset();
+    const RowView asset = standOnAsset();
     EXPECT_EQ(depreciation("przelicz", 2024, 2, true), (Array{0, 0, 1, NIL, true}));
     EXPECT_EQ(stored(asset), (Array{12000, 0, Date(2024, 2, 29)}));
 }
@@ -151,7 +151,7 @@ TEST_P(WriteOffs, AreStoredAsNoneInASuspendedMonth) {
 TEST_P(WriteOffs, StoreNothingForAnotherYearOrAnUnknownFrequency) {
     ScriptedUser user;
     eval("Diagnostyka():wlaczona := .T.");
-    const Row asset = standOnAsset({{"CZEST_O", "X"}, {"WART_POCZ", 1000}, {"ST_AMORT", 7}});
+    const RowView asset = standOnAsset({{"CZEST_O", "X"}, {"WART_POCZ", 1000}, {"ST_AMORT", 7}});
     addDocument("OT", {2023, 6, 15}, {});
 
     EXPECT_EQ(errorOf([] { depreciation("przelicz", 2023, 12, true); }),

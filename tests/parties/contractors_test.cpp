@@ -155,7 +155,7 @@ TEST_P(Contractors, EndAnotherContractorsBatch) {
 }
 
 TEST_P(Contractors, RefreshACopyWithItsTaxNumberOnlyWhenAskedOrIncidental) {
-    const Row entry = standOn("WPISY", copyOnDocument());
+    const RowView entry = standOn("WPISY", copyOnDocument());
     const ExpectAreaKept kept;
 
     kontrahent("wstawDane");
@@ -258,7 +258,7 @@ TEST_P(Contractors, AreFoundByTheFirstClueThatMatches) {
 
 TEST_P(Contractors, KeepTheirVatGroupCachedUntilItIsCleared) {
     const std::string none(25, ' ');
-    const Row row = standOn("KLIENT", {{"NAZWA_SKR", "G"}, {"GRUPA_VAT", "old"}});
+    const RowView row = standOn("KLIENT", {{"NAZWA_SKR", "G"}, {"GRUPA_VAT", "old"}});
     EXPECT_EQ(kontrahent("grupaVAT", "G"), stored("old", "GRUPA_VAT"));
     row.set("GRUPA_VAT", "new");
     EXPECT_EQ(kontrahent("grupaVAT", "G"), stored("old", "GRUPA_VAT"));

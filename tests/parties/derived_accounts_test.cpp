@@ -28,7 +28,7 @@ using PartnersAccounts = FirmTest;
 ON_BOTH_STORAGES(PartnersAccounts);
 
 TEST_P(PartnersAccounts, ComeFromTheirOwnFieldsOrElseFromTheNip) {
-    const Row partner = standOn("WSPOLNIK", {{"NIP", nip}, {"NRS", "12 3456"}});
+    const RowView partner = standOn("WSPOLNIK", {{"NIP", nip}, {"NRS", "12 3456"}});
     EXPECT_EQ(microAccount("pobierz"), microNumber);
     EXPECT_EQ(contributionAccount("pobierz"), partner.text("NRS"));
     EXPECT_EQ(contributionAccount("pobierz", "  "), contributionNumber);

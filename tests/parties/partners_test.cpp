@@ -53,7 +53,7 @@ TEST_P(Partners, AreLoadedFieldByField) {
         {"podOkres", "POD_OKRES", 3},
     };
     for (const auto& [variable, field, value] : mirror) {
-        const Row row = standOn("WSPOLNIK", {{field, value}});
+        const RowView row = standOn("WSPOLNIK", {{field, value}});
         const Receiver partner = loaded();
         EXPECT_EQ(partner(variable), row.value(field)) << variable;
         partner("init");
@@ -95,7 +95,8 @@ TEST_P(Partners, AreReportedForInsuranceUnderTheirOtherDataIfThoseHaveAName) {
 TEST_P(Partners, AreFoundInAnotherYearByTheirIdentifier) {
     addRow("WSPOLNIK", {{"NAZWISKO", "Gesla"}, {"IMIE", "Jazn"}, {"NIP", "123"}, {"PESEL", "80020312345"}}, 2023);
     const int wanted = addRow("WSPOLNIK", {{"NAZWISKO", "GESLA"}, {"IMIE", "JAZN"}, {"NIP", "123"}}, 2023);
-    const Row own = standOn("WSPOLNIK", {{"NAZWISKO", "Gęślą "}, {"IMIE", " Jaźń"}, {"NIP", "1-2 3"}, {"PESEL", "80"}});
+    const RowView own =
+        standOn("WSPOLNIK", {{"NAZWISKO", "Gęślą "}, {"IMIE", " Jaźń"}, {"NIP", "1-2 3"}, {"PESEL", "80"}});
     const ExpectAreaKept kept;
     const Value identifier = wspolnik("IdentyfikatorWspolnika");
     const Array nobody{"", "", "NIKT"};
@@ -127,7 +128,7 @@ TEST_P(Partners, AreFoundInAnotherFirmOfEitherStorage) {
 }
 
 TEST_P(Partners, TakeTheFirmsTaxFormUnlessTheyStoreOne) {
-    const Row row = standOn("WSPOLNIK", {{"PIT5L", 1}, {"D2FORMA", "WLASNA"}});
+    const RowView row = standOn("WSPOLNIK", {{"PIT5L", 1}, {"D2FORMA", "WLASNA"}});
     EXPECT_EQ(wspolnik("D1FORMA"), "PIT5");
     row.set("PIT5L", 2);
     EXPECT_EQ(wspolnik("D1FORMA"), "PIT5L");

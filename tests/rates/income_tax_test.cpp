@@ -9,8 +9,8 @@ const Receiver tax("PodatekDochodowy");
 class IncomeTax : public FirmTest {
 protected:
     /// A year with 10% up to 1000 and 20% above, less 50, unless the changes say otherwise.
-    static Row addScale(int year, const Fields& changes = {}) {
-        const Row row = standOn("ROK", {{"ROK_KS", year}, {"ILOSC_PR", -1}, {"ULGA_POD", 500}, {"KW_ZM_POD", 50}});
+    static RowView addScale(int year, const Fields& changes = {}) {
+        const RowView row = standOn("ROK", {{"ROK_KS", year}, {"ILOSC_PR", -1}, {"ULGA_POD", 500}, {"KW_ZM_POD", 50}});
         row.set({{"STAWKA1", 10}, {"STAWKA2", 20}, {"STAWKA3", 30}, {"STAWKA4", 40}});
         row.set({{"PROG_POD1", 1000}, {"PROG_POD2", 2000}, {"PROG_POD3", 3000}});
         row.set(changes);
@@ -22,7 +22,7 @@ protected:
 ON_BOTH_STORAGES(IncomeTax);
 
 TEST_P(IncomeTax, TheBandOfTheWholeIncomeDecidesOnTheReducingAmount) {
-    const Row scale = addScale(2024);
+    const RowView scale = addScale(2024);
     const ExpectAreaKept kept;
     EXPECT_EQ(tax("obliczPodatek", 300), 0);
     EXPECT_EQ(tax("obliczPodatek", 800), 30);
@@ -36,7 +36,7 @@ TEST_P(IncomeTax, TheBandOfTheWholeIncomeDecidesOnTheReducingAmount) {
 }
 
 TEST_P(IncomeTax, TheRowSaysHowManyBandsCount) {
-    const Row scale = addScale(2016);
+    const RowView scale = addScale(2016);
     for (const auto& [count, due, rate] :
          {std::tuple{-2, 350, 10}, {-1, 650, 20}, {0, 850, 30}, {1, 950, 40}, {5, 950, 40}, {-3, 950, 10}}) {
         scale.set("ILOSC_PR", count);
@@ -74,7 +74,7 @@ TEST_P(IncomeTax, TheTaxTakesACutAMonthBeforeTheRateAndTheReliefDo) {
 
 TEST_P(IncomeTax, ARowThatHoldsTheCutRateStillShowsTheOldOneBeforeTheCut) {
     addScale(2019, {{"STAWKA1", 17.75_dec}});
-    const Row scale = addScale(2022, {{"STAWKA1", 12}});
+    const RowView scale = addScale(2022, {{"STAWKA1", 12}});
     EXPECT_EQ(firstRate(2019, 9), 18);
     EXPECT_EQ(firstRate(2022, 1), 17);
     EXPECT_EQ(tax("obliczPodatek", 900, 2022, 1), 48);
@@ -104,7 +104,7 @@ TEST_P(IncomeTax, AYearWithoutAScaleLooksOneYearBackUntilDecember) {
 }
 
 TEST_P(IncomeTax, TwelveMonthlySharesNeverExceedTheYearsAmount) {
-    const Row scale = addScale(2024);
+    const RowView scale = addScale(2024);
     for (const auto& [yearly, monthly] :
          {std::pair{525.12_dec, 43.76_dec}, {11_dec, 0.91_dec}, {0.10_dec, 0_dec}, {0_dec, 4.16_dec}}) {
         scale.set("KW_ZM_POD", yearly);

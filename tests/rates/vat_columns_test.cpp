@@ -38,7 +38,7 @@ TEST_P(VatColumns, AKeyInForceReadsAndWritesItsColumn) {
 
 TEST_P(VatColumns, TotalsTakeEveryRate) {
     dropFields("WPISY", {"VAT_NIEODA"});
-    const Row entry = standOn("WPISY", {{"NETTO0", 1000}, {"BEZODL", 2000}});
+    const RowView entry = standOn("WPISY", {{"NETTO0", 1000}, {"BEZODL", 2000}});
     int amount = 1;
     for (const std::string key : {"22", "07", "12", "03", "81", "82", "83", "84"}) {
         entry.set({{"NETTO" + key, amount}, {"VAT" + key, amount * 0.01_dec}});
@@ -57,7 +57,7 @@ TEST_P(VatColumns, EachFlagLeavesOutItsOwnAmount) {
 }
 
 TEST_P(VatColumns, OnlyADistanceSaleIsConverted) {
-    const Row entry = standOn(
+    const RowView entry = standOn(
         "WPISY", {{"NETTO22", 100.01_dec}, {"VAT22", 19}, {"WALUTA", "EUR"}, {"KURS", 4.5_dec}, {"KURS_EUR", 4}});
     const auto totals = [](const Value& currency) {
         return Value(Array{rates("FieldTotalNetto", NIL, NIL, NIL, currency), rates("FieldTotalVat", currency),
@@ -72,7 +72,7 @@ TEST_P(VatColumns, OnlyADistanceSaleIsConverted) {
 }
 
 TEST_P(VatColumns, TheStoredGrossStandsOutsideTheRegistersAndUnlessTheFirmDerivesIt) {
-    const Row entry = standOn("WPISY", {{"REJESTR", 1}, {"NETTO22", 100}, {"VAT22", 23}, {"BRUTTO", 500}});
+    const RowView entry = standOn("WPISY", {{"REJESTR", 1}, {"NETTO22", 100}, {"VAT22", 23}, {"BRUTTO", 500}});
     EXPECT_EQ(rates("FieldTotal"), 100);
     EXPECT_EQ(rates("FieldTotalBrutto"), 500);
     eval("oUstawieniaFirmy:REJVBRT := 1");

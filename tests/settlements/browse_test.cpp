@@ -52,7 +52,7 @@ TEST_P(SettlementBrowse, TheLastRecordHasNoDaysInAListWithTotalsAndTheEndHasNone
 }
 
 TEST_P(SettlementBrowse, LooksUpARepresentativeAndTheCurrencyOfAnAccount) {
-    const Row contractor = standOn("KLIENT", {{"NAZWA_SKR", "ŻUBR"}, {"PRZED_HAND", "JK"}});
+    const RowView contractor = standOn("KLIENT", {{"NAZWA_SKR", "ŻUBR"}, {"PRZED_HAND", "JK"}});
     addRow("KONTAB", {{"KONTO", "123"}, {"WALUTA", "ZŁ"}});
     EXPECT_EQ(settlements("PrzedstawicielHandlowy", "ŻUBR"), contractor.text("PRZED_HAND"));
     EXPECT_EQ(settlements("PrzedstawicielHandlowy", "ŁOŚ"), "   ");

@@ -59,12 +59,12 @@ TEST_P(SettledDocument, InAForeignCurrencyIsCoveredOnlyInThatCurrency) {
 }
 
 TEST_P(SettledDocument, IsLateFromItsLatestDueDateToItsPayment) {
-    const Row entered = standOn("WPISY", entry({{"TERMIN_P", Date(1990, 1, 1)}}));
+    const RowView entered = standOn("WPISY", entry({{"TERMIN_P", Date(1990, 1, 1)}}));
     EXPECT_EQ(ofInvoice("opoznienie"), 9999);
     entered.set("TERMIN_P", now);
     EXPECT_EQ(withFifth("opoznienie"), (Array{0, "as passed"}));
 
-    const Row posted = standOn("DZIENNIK", entry({{"BRUTTO", 100}, {"TERMIN_P", now - 10}}));
+    const RowView posted = standOn("DZIENNIK", entry({{"BRUTTO", 100}, {"TERMIN_P", now - 10}}));
     addRow("DZIENNIK", entry({{"TERMIN_P", now - 20}}));
     EXPECT_EQ(withFifth("opoznienie"), (Array{10, Date()}));
     pay(100, now - 7);

@@ -17,8 +17,8 @@ class Payments : public SettlementTest {
 protected:
     Payments() { eval("Diagnostyka():wlaczona := .T."); }
 
-    Row takeBack(const Decimal& paid) const {
-        const Row row = standOn("WPISY", entry({{"BRUTTO", 500}, {"WARTOSC_Z", paid}}));
+    RowView takeBack(const Decimal& paid) const {
+        const RowView row = standOn("WPISY", entry({{"BRUTTO", 500}, {"WARTOSC_Z", paid}}));
         const ExpectAreaKept kept;
         settlements("usunZaplateDoDokumentu");
         return row;
@@ -35,7 +35,7 @@ protected:
 ON_BOTH_STORAGES(Payments);
 
 TEST_P(Payments, ThePaidAmountOfAnEntryBecomesAPaymentOfTheGivenYear) {
-    const Row row = standOn("WPISY", entry({{"WALUTA", "EUR"}, {"KURS", 4}, {"FORMA_P", "Gotówka"}}));
+    const RowView row = standOn("WPISY", entry({{"WALUTA", "EUR"}, {"KURS", 4}, {"FORMA_P", "Gotówka"}}));
     const ExpectAreaKept kept;
     settlements("wprowadzZaplateDoDokumentu");
     row.set("WARTOSC_Z", 150);
@@ -115,7 +115,7 @@ TEST_P(Payments, ACorrectionPaysTheEntriesAfterIt) {
 }
 
 TEST_P(Payments, AForeignEntryTakesAtMostItsValueInItsOwnCurrency) {
-    const Row row = standOn("WPISY", entry({{"WARTOSC_R", 100}, {"WALUTA", "EUR"}, {"KURS", 4}}));
+    const RowView row = standOn("WPISY", entry({{"WARTOSC_R", 100}, {"WALUTA", "EUR"}, {"KURS", 4}}));
     EXPECT_EQ(settlements("aktualizujZaplaconoDlaDokumentu", 150), 50);
     EXPECT_EQ(settlements("nadplataDlaDokumentu", 5), 0);
     EXPECT_EQ(row.number("WARTOSC_Z"), 105);

@@ -38,7 +38,7 @@ TEST_P(SettledRow, AnEntryIsWorthItsGrossUnlessTheBuyerAccountsForTheVat) {
     }
 
     eval(R"(oFirma:vatPodlegaRozrachunkowiDoDnia := StoD("20240305"))");
-    const Row row = standOn("WPISY", taxed({{"TYP_FAKT", 7}}));
+    const RowView row = standOn("WPISY", taxed({{"TYP_FAKT", 7}}));
     EXPECT_EQ(values(), net);
     eval("oFirma:vatPodlegaRozrachunkowi := .T.");
     EXPECT_EQ(values(), gross);
@@ -47,7 +47,7 @@ TEST_P(SettledRow, AnEntryIsWorthItsGrossUnlessTheBuyerAccountsForTheVat) {
 }
 
 TEST_P(SettledRow, AStoredValueIsInTheDocumentsCurrencyAndNeverReduced) {
-    const Row row = standOn("WPISY", taxed({{"WARTOSC_R", 110}, {"WALUTA", "EUR"}, {"KURS", 4.3_dec}}));
+    const RowView row = standOn("WPISY", taxed({{"WARTOSC_R", 110}, {"WALUTA", "EUR"}, {"KURS", 4.3_dec}}));
     EXPECT_EQ(values(), (Array{473, 23, 110, 5.35_dec}));
     row.set("TYP_FAKT", 2);
     EXPECT_EQ(values(), (Array{473, 0, 110, 0}));
@@ -70,13 +70,13 @@ TEST_P(SettledRow, OtherLayoutsGiveTheirOwnAmounts) {
 }
 
 TEST_P(SettledRow, AWarehouseDocumentConvertsItsNetAndVatApart) {
-    const Row header = standOn("OBROTYD", {{"SYMBOL", "FA"},
-                                           {"NUMER", 7},
-                                           {"REJESTR", 1},
-                                           {"WARTOSC_D", 10.01_dec},
-                                           {"WARTOSC_F", 12.32_dec},
-                                           {"WALUTA", "EUR"},
-                                           {"KURS", 4.5_dec}});
+    const RowView header = standOn("OBROTYD", {{"SYMBOL", "FA"},
+                                               {"NUMER", 7},
+                                               {"REJESTR", 1},
+                                               {"WARTOSC_D", 10.01_dec},
+                                               {"WARTOSC_F", 12.32_dec},
+                                               {"WALUTA", "EUR"},
+                                               {"KURS", 4.5_dec}});
     EXPECT_EQ(values(), (Array{55.45_dec, 10.4_dec, 12.32_dec, 2.31_dec}));
     EXPECT_EQ(settlements("wartoscRozrachunkuDokumentuMagazynowego", 2024, "FA ", 0, 7), 12.32_dec);
     EXPECT_EQ(settlements("wartoscRozrachunkuDokumentuMagazynowego", 2024, "FA ", 0, 8), 0);
@@ -86,14 +86,14 @@ TEST_P(SettledRow, AWarehouseDocumentConvertsItsNetAndVatApart) {
 
 TEST_P(SettledRow, AFarmersInvoicePaidToItsGrossIsSettledThoughThePromotionFundLowersIt) {
     addRow("OBROTYT", {{"SYMBOL", "RR"}, {"NUMER", 1}, {"ILOSC", 1}, {"CENA", 900}});
-    const Row header = standOn("OBROTYD", {{"SYMBOL", "RR"}, {"NUMER", 1}, {"WARTOSC_F", 900}, {"WARTOSC_Z", 900}});
+    const RowView header = standOn("OBROTYD", {{"SYMBOL", "RR"}, {"NUMER", 1}, {"WARTOSC_F", 900}, {"WARTOSC_Z", 900}});
     EXPECT_EQ(balance(), (Array{899, 0, 899, 0}));
     header.set("WARTOSC_Z", 899.99_dec);
     EXPECT_EQ(balance(), (Array{899.99_dec, -0.99_dec, 899.99_dec, -0.99_dec}));
 }
 
 TEST_P(SettledRow, TheValueAndThePaidAmountAreConvertedOnlyWithARate) {
-    const Row row = standOn("WPISY", entry({{"WARTOSC_R", 80}, {"WARTOSC_Z", 50}, {"WALUTA", "EUR"}, {"KURS", 4}}));
+    const RowView row = standOn("WPISY", entry({{"WARTOSC_R", 80}, {"WARTOSC_Z", 50}, {"WALUTA", "EUR"}, {"KURS", 4}}));
     EXPECT_EQ(balance(), (Array{200, 120, 50, 30}));
     row.set("KURS", 0);
     EXPECT_EQ(balance(), (Array{50, 30, 50, 30}));
@@ -136,7 +136,7 @@ TEST_P(SettledRow, AForeignPaymentTakesItsOwnRateOrTheDocumentsPerQuotingUnit) {
     pay(50'000, issued, {{"WALUTA", "HUF"}, {"KURS", 1.1_dec}});
     pay(10'000, issued, {{"WALUTA", "HUF"}});
     pay(5, issued, {{"WALUTA", "PLN"}, {"KURS", 3}});
-    const Row row = standOn("WPISY", entry({{"WALUTA", "HUF"}, {"KURS", 1.2_dec}}));
+    const RowView row = standOn("WPISY", entry({{"WALUTA", "HUF"}, {"KURS", 1.2_dec}}));
 
     EXPECT_EQ(settlements("zaplacono", true, now, 2024), 550 + 120 + 5);
     EXPECT_EQ(ofInvoice("zaplaconoZaDokument"), 550 + 10'000 + 5);

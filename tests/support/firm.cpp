@@ -30,11 +30,11 @@ FirmTest::FirmTest() {
     openFirm(root());
 }
 
-Row FirmTest::standOn(std::string_view table, const Fields& fields, std::optional<int> year) {
+RowView FirmTest::standOn(std::string_view table, const Fields& fields, std::optional<int> year) {
     return standOn(table, addRow(table, fields, year), year);
 }
 
-Row FirmTest::standOn(std::string_view table, int recordNumber, std::optional<int> year) {
+RowView FirmTest::standOn(std::string_view table, int recordNumber, std::optional<int> year) {
     OpenTable opened = openInYear(table, year);
     XQLDBGOTO(*opened, recordNumber);
     opened.release();
@@ -43,7 +43,7 @@ Row FirmTest::standOn(std::string_view table, int recordNumber, std::optional<in
 
 Value FirmTest::rowsOf(std::string_view table, const std::vector<std::string>& fields, std::optional<int> year) {
     Array rows;
-    for (const Row& row : openInYear(table, year)) {
+    for (const RowView& row : openInYear(table, year)) {
         Array values;
         for (const std::string& field : fields)
             values.add(row.value(field).isText() ? trimRight(row.text(field)) : row.value(field));

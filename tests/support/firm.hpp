@@ -31,8 +31,8 @@ protected:
     void addYears(const std::vector<int>& years) const { createFirm(root(), years, GetParam()); }
 
     /// Adds a row and makes it the current record, as the host does before it asks a rule about it.
-    static Row standOn(std::string_view table, const Fields& fields, std::optional<int> year = {});
-    static Row standOn(std::string_view table, int recordNumber, std::optional<int> year = {});
+    static RowView standOn(std::string_view table, const Fields& fields, std::optional<int> year = {});
+    static RowView standOn(std::string_view table, int recordNumber, std::optional<int> year = {});
 
     /// The given fields of every row of a table, texts without trailing blanks: {{"A", 1}, {"B", 2}}.
     static Value rowsOf(std::string_view table, const std::vector<std::string>& fields, std::optional<int> year = {});

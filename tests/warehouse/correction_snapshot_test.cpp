@@ -31,7 +31,7 @@ TEST_P(CorrectionSnapshot, IsTakenOfInvoicesAndBillsAlone) {
 TEST_P(CorrectionSnapshot, FollowsTheLinesUntilTheInvoiceIsCorrected) {
     addRow("OBROTYD", {{"SYMBOL", "KFA"}, {"KROK", 2023}, {"KSYMBOL", "FA "}, {"KNUMER", 1}});
     addRow("OBROTYT", line("FA "));
-    const Row second = standOn("OBROTYT", line("FA "));
+    const RowView second = standOn("OBROTYT", line("FA "));
     const ExpectAreaKept kept;
     warehouse("sprawdzDokumentKorygujacy");
     second.set("RABAT", 10);

@@ -14,7 +14,7 @@ ON_BOTH_STORAGES(DocumentMemos);
 TEST_P(DocumentMemos, EachWritesAndReadsItsOwnFieldOfTheCurrentLine) {
     const std::vector<std::string> memos{"OPIS", "OPIS_RZ", "NAZWA", "NAZWA_RZ", "SWW", "SWW_RZ"};
     addRow("OBROTYT", {{"OPIS", "inna"}, {"NAZWA", "inna"}});
-    const Row line = standOn("OBROTYT", {{"NUMER", 1}});
+    const RowView line = standOn("OBROTYT", {{"NUMER", 1}});
     const ExpectAreaKept kept;
 
     for (const std::string& memo : memos)

@@ -86,16 +86,16 @@ TEST_P(Goods, AreFoundByBarCodeThenIndexThenName) {
 
 TEST_P(Goods, ArePushedToTheCatalogueWhenTheFirmAndTheItemAskForIt) {
     ScriptedUser user;
-    const Row item = standOn("TOWAR", {{"MAGAZYN", "01"},
-                                       {"INDEX", "A"},
-                                       {"EAN13", "590"},
-                                       {"STAN", 10},
-                                       {"REZERWA", 3},
-                                       {"CENA", 100},
-                                       {"CENA2", 80},
-                                       {"STAWKAVAT", 22},
-                                       {"SYNC_STAN", true},
-                                       {"SYNC_CENA", true}});
+    const RowView item = standOn("TOWAR", {{"MAGAZYN", "01"},
+                                           {"INDEX", "A"},
+                                           {"EAN13", "590"},
+                                           {"STAN", 10},
+                                           {"REZERWA", 3},
+                                           {"CENA", 100},
+                                           {"CENA2", 80},
+                                           {"STAWKAVAT", 22},
+                                           {"SYNC_STAN", true},
+                                           {"SYNC_CENA", true}});
     const auto pushAll = [] {
         for (const char* push : {"synchronizujStan", "synchronizujCene", "synchronizujCene2"})
             goods(push);

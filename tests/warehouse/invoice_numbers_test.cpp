@@ -78,7 +78,7 @@ TEST_P(InvoiceNumbers, FollowEachYearsOwnSettings) {
     EXPECT_EQ(numbers("indeks", 2023, 3, 12), "20230000012");
     EXPECT_EQ(Receiver("FunkcjeMagazynu")("kluczFaktury", 2024, 3, 12), "20240300012");
 
-    const Row invoice = standOn("OBROTYD", {{"FAKTURA", "7/22"}}, 2023);
+    const RowView invoice = standOn("OBROTYD", {{"FAKTURA", "7/22"}}, 2023);
     EXPECT_EQ(numbers("rok"), 2022);
     EXPECT_EQ(numbers("indeks"), "20220000007");
     invoice.set("FAKTURA", "");
@@ -94,7 +94,7 @@ TEST_P(InvoiceNumbers, AreSetInTheDatabaseOrInTheYearsOwnFile) {
 }
 
 TEST_P(InvoiceNumbers, AreReadAgainWhileTheYearHasNoFormat) {
-    const Row firm = standOn("FIRMA", {{"TYP_NUMER", 2}});
+    const RowView firm = standOn("FIRMA", {{"TYP_NUMER", 2}});
     EXPECT_EQ(numbers("zrob", 2024, 3, 12), "");
     EXPECT_EQ(numbers("preferowanaNumeracja"), 2);
     firm.set("FORMAT_FA", "NN/RR");

@@ -36,7 +36,7 @@ using PrintAttributes = FirmTest;
 ON_BOTH_STORAGES(PrintAttributes);
 
 TEST_P(PrintAttributes, EachKindOfDocumentOverridesThoseBeforeIt) {
-    const Row header = standOn("OBROTYD", {{"SYMBOL", "FA "}, {"ZREALIZ", true}});
+    const RowView header = standOn("OBROTYD", {{"SYMBOL", "FA "}, {"ZREALIZ", true}});
     EXPECT_EQ(warehouse("typDokumentu"), "FA");
     for (const auto& [change, caption] : std::vector<std::pair<FieldValue, const char*>>{
              {{"LFAKT_SF", true}, "SF"},
@@ -57,7 +57,7 @@ TEST_P(PrintAttributes, EachKindOfDocumentOverridesThoseBeforeIt) {
 }
 
 TEST_P(PrintAttributes, EachIconOverridesThoseBeforeIt) {
-    const Row header = standOn("OBROTYD", {{"KSEF_TYP", "BFK"}});
+    const RowView header = standOn("OBROTYD", {{"KSEF_TYP", "BFK"}});
     EXPECT_EQ(warehouse("ikona"), IkonaBrak());
     header.set("ZALACZNIK", true);
     EXPECT_EQ(warehouse("ikona"), IkonaZalacznika());
@@ -146,7 +146,7 @@ TEST_P(PrintAttributes, ASimplifiedInvoiceMeetsEveryCondition) {
     const Fields simplified{
         {"SYMBOL", "PA "},  {"LPARA", true}, {"LFISK", true}, {"NIP", "1111111111"}, {"DATA_FAKT", Date(2024, 3, 1)},
         {"WARTOSC_F", 450}, {"TYP_FAKT", 0}};
-    const Row header = standOn("OBROTYD", simplified);
+    const RowView header = standOn("OBROTYD", simplified);
     EXPECT_EQ(warehouse("fakturaUproszczona"), true);
     EXPECT_EQ(warehouse("fakturaUproszczona", 2023), false);
 

@@ -89,7 +89,7 @@ TEST_P(PrintableNumbers, TheCorrectedInvoiceIsFoundInItsOwnYear) {
 TEST_P(PrintableNumbers, AReceiptThatRefersToNoneAnswersForItself) {
     const Date issued(2024, 3, 5);
     const Date sold(2024, 3, 1);
-    const Row header = standOn("OBROTYD", {{"FAKTURA", "9/P"}, {"DATA_FAKT", issued}});
+    const RowView header = standOn("OBROTYD", {{"FAKTURA", "9/P"}, {"DATA_FAKT", issued}});
     const auto receipt = [] { return Array{warehouse("numerParagonu"), warehouse("dataParagonu")}; };
     EXPECT_EQ(Value(receipt()), (Array{"", Date()}));
 

@@ -85,7 +85,7 @@ TEST_P(TransactionTypeOfARow, StandsForWhateverIsNoNumber) {
     EXPECT_EQ(warehouse("wewnatrzwspolnotoweNabyciePaliwSilnikowych", "7", "1"), true);
     EXPECT_EQ(warehouse("wewnatrzwspolnotoweNabyciePaliwSilnikowych", NIL, 1), false);
 
-    const Row line = standOn("OBROTYT", {{"SYMBOL", "PZ "}});
+    const RowView line = standOn("OBROTYT", {{"SYMBOL", "PZ "}});
     EXPECT_EQ(warehouse("importTowarow", 3), true);
     line.set("SYMBOL", "WZ ");
     EXPECT_EQ(warehouse("eksportTowarow", 3), true);

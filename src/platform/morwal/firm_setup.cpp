@@ -77,7 +77,7 @@ int addRow(std::string_view table, std::vector<FieldValue> values, std::optional
     if (!found)
         throw RuntimeError("there is no table " + std::string(table) + " in the year " + std::to_string(rowYear));
 
-    const Row row(found->open());
+    const RowView row(found->open());
     const auto isGiven = [](const FieldValue& given) { return sameName(given.field, "ROK"); };
     if (row.has("ROK") && std::ranges::none_of(values, isGiven))
         values.push_back({"ROK", rowYear});

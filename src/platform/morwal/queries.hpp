@@ -16,7 +16,7 @@
 //
 //     if (const Query kurs = XQL("FROM KURS WHERE WALUTA={1} AND DATA={2}", cWaluta, dData))
 //         return kurs->number("KURS");
-//     for (const Row& pozycja : XQL("FROM SZABLONT WHERE NAZWA_SZ={1}", cNazwa))
+//     for (const RowView& pozycja : XQL("FROM SZABLONT WHERE NAZWA_SZ={1}", cNazwa))
 //         ...
 namespace vostrel {
 

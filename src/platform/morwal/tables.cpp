@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::chrono::seconds lockPatience{1};
 
-Row rowOfArea(int number) {
+RowView rowOfArea(int number) {
     const KeptArea selection;
     selectArea(number);
     return currentRow();
@@ -21,7 +21,7 @@ int openForHost(std::string_view nameOrPath) {
 }
 
 /// A locking function as the host calls it: on the current record, which then stays locked.
-template <Lock (*Take)(const Row&)>
+template <Lock (*Take)(const RowView&)>
 bool lockForHost() {
     Lock lock = Take(currentRow());
     const bool taken = static_cast<bool>(lock);
@@ -29,12 +29,12 @@ bool lockForHost() {
     return taken;
 }
 
-Lock appendBlank(const Row& row) {
+Lock appendBlank(const RowView& row) {
     return RECAPPEND(row);
 }
 
 void copyForHost(int source, int target, const Value& /*unused*/, std::optional<std::vector<std::string>> leftOut) {
-    const Row copy = rowOfArea(target);
+    const RowView copy = rowOfArea(target);
     keepLocked(copy, COPYRECORD(rowOfArea(source), copy, std::move(leftOut).value_or(std::vector<std::string>())));
 }
 
@@ -67,24 +67,24 @@ OpenTable OTWORZZBIOR(std::string_view nameOrPath) {
     return OpenTable("there is no table " + std::string(nameOrPath));
 }
 
-Row openRecord(std::string_view nameOrPath, int recordNumber) {
+RowView openRecord(std::string_view nameOrPath, int recordNumber) {
     const auto table = findTable(nameOrPath);
     if (!table)
         throw RuntimeError("there is no table " + std::string(nameOrPath));
-    Row record(table->open());
+    RowView record(table->open());
     XQLDBGOTO(record, recordNumber);
     return record;
 }
 
-void XQLDBGOTO(const Row& row, int recordNumber) {
+void XQLDBGOTO(const RowView& row, int recordNumber) {
     row.cursor().goTo(recordNumber);
 }
 
-Lock RECLOCK(const Row& row) {
+Lock RECLOCK(const RowView& row) {
     return row.cursorOnRecord().lock(lockPatience);
 }
 
-Lock FORCERECLOCK(const Row& row) {
+Lock FORCERECLOCK(const RowView& row) {
     Lock lock = row.cursorOnRecord().lock(writePatience);
     if (!lock)
         throw RuntimeError("record " + std::to_string(row.recordNumber()) + " of the table " +
@@ -92,11 +92,11 @@ Lock FORCERECLOCK(const Row& row) {
     return lock;
 }
 
-Lock RECAPPEND(const Row& row, const std::vector<FieldValue>& values) {
+Lock RECAPPEND(const RowView& row, const std::vector<FieldValue>& values) {
     return row.cursor().append(row.changes(values));
 }
 
-Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::string>& leftOut,
+Lock COPYRECORD(const RowView& source, const RowView& target, const std::vector<std::string>& leftOut,
                 std::vector<FieldValue> values) {
     const bool takesTargetsYear = target.cursor().yearOfAppended().has_value();
     for (const Field& field : source.cursorOnRecord().layout()) {
@@ -110,11 +110,11 @@ Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::str
     return RECAPPEND(target, values);
 }
 
-void USUNREKORD(const Row& row) {
+void USUNREKORD(const RowView& row) {
     row.cursorOnRecord().erase();
 }
 
-void keepLocked(const Row& row, Lock lock) {
+void keepLocked(const RowView& row, Lock lock) {
     if (lock)
         areaOf(row).locks.push_back(std::move(lock));
 }

@@ -18,28 +18,28 @@ OpenTable OTWORZZBIOR(std::string_view nameOrPath);
 
 /// A table standing on a record, for the library alone: it takes no work area, so it selects none, and it closes with
 /// the last copy of the row. At the end when there is no such record; raises an error when the table is not there.
-Row openRecord(std::string_view nameOrPath, int recordNumber);
+RowView openRecord(std::string_view nameOrPath, int recordNumber);
 
 /// Goes to a record by its number, or to the end when there is none.
-void XQLDBGOTO(const Row& row, int recordNumber);
+void XQLDBGOTO(const RowView& row, int recordNumber);
 
 /// Locks the record; false when another workstation still holds it after about a second.
-Lock RECLOCK(const Row& row);
+Lock RECLOCK(const RowView& row);
 /// Locks the record; raises an error when another workstation still holds it after 30 seconds.
-Lock FORCERECLOCK(const Row& row);
+Lock FORCERECLOCK(const RowView& row);
 
 /// Appends a record with these values, whole or not at all, and goes to it. Answers its lock.
-Lock RECAPPEND(const Row& row, const std::vector<FieldValue>& values = {});
+Lock RECAPPEND(const RowView& row, const std::vector<FieldValue>& values = {});
 
 /// Appends to the target the values of the source's fields of the same name, but for those left out.
 /// A table that shows one year alone gives the copy that year. The further `values` are written in the same append.
-Lock COPYRECORD(const Row& source, const Row& target, const std::vector<std::string>& leftOut = {},
+Lock COPYRECORD(const RowView& source, const RowView& target, const std::vector<std::string>& leftOut = {},
                 std::vector<FieldValue> values = {});
 
 /// Deletes the record, whose fields stay readable until its area moves on.
-void USUNREKORD(const Row& row);
+void USUNREKORD(const RowView& row);
 
 /// Leaves a record locked for the host, until it calls `RECUNLOCK` or closes the area.
-void keepLocked(const Row& row, Lock lock);
+void keepLocked(const RowView& row, Lock lock);
 
 }  // namespace vostrel

@@ -2,42 +2,42 @@
 
 namespace vostrel {
 
-bool Row::holds(std::string_view field) const {
+bool RowView::holds(std::string_view field) const {
     return cursor_ && cursor_->layout().find(field);
 }
 
-Value Row::stored(std::string_view field) const {
+Value RowView::stored(std::string_view field) const {
     const std::size_t index = indexOf(field);
     return cursor_->atEnd() ? cursor_->layout()[index].blank() : cursor_->read(index);
 }
 
-void Row::set(std::string_view field, Value value) const {
+void RowView::set(std::string_view field, Value value) const {
     set({{std::string(field), std::move(value)}});
 }
 
-void Row::set(const std::vector<FieldValue>& values) const {
+void RowView::set(const std::vector<FieldValue>& values) const {
     cursorOnRecord().write(changes(values));
 }
 
-int Row::recordNumber() const {
+int RowView::recordNumber() const {
     if (!cursor_)
         return 0;
     return cursor_->atEnd() ? cursor_->lastRecord() + 1 : cursor_->recordNumber();
 }
 
-Cursor& Row::cursor() const {
+Cursor& RowView::cursor() const {
     if (!cursor_)
         throw RuntimeError("no table is open");
     return *cursor_;
 }
 
-Cursor& Row::cursorOnRecord() const {
+Cursor& RowView::cursorOnRecord() const {
     if (cursor().atEnd())
         throw RuntimeError("the table " + std::string(cursor_->tableName()) + " is on no record");
     return *cursor_;
 }
 
-std::vector<Change> Row::changes(const std::vector<FieldValue>& values) const {
+std::vector<Change> RowView::changes(const std::vector<FieldValue>& values) const {
     std::vector<Change> checked;
     checked.reserve(values.size());
     for (const FieldValue& given : values) {
@@ -47,7 +47,7 @@ std::vector<Change> Row::changes(const std::vector<FieldValue>& values) const {
     return checked;
 }
 
-std::size_t Row::indexOf(std::string_view field) const {
+std::size_t RowView::indexOf(std::string_view field) const {
     if (!cursor_)
         throw RuntimeError("no table is open for the field " + std::string(field));
     if (const auto index = cursor_->layout().find(field))
@@ -55,12 +55,12 @@ std::size_t Row::indexOf(std::string_view field) const {
     throw RuntimeError("the table " + std::string(cursor_->tableName()) + " has no field " + std::string(field));
 }
 
-const Field& Row::fieldOf(std::string_view field) const {
+const Field& RowView::fieldOf(std::string_view field) const {
     const std::size_t index = indexOf(field);
     return cursor_->layout()[index];
 }
 
-RowValues Row::values() const {
+RowValues RowView::values() const {
     if (!cursor_)
         return {};
     const Layout& layout = cursor_->layout();
@@ -71,7 +71,7 @@ RowValues Row::values() const {
     return {std::string(cursor_->tableName()), layout, std::move(values), recordNumber()};
 }
 
-std::string_view Row::tableName() const {
+std::string_view RowView::tableName() const {
     return cursor_ ? cursor_->tableName() : std::string_view();
 }
 

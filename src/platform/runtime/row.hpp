@@ -16,10 +16,10 @@ struct FieldValue {
 };
 
 // Two kinds of row, with one way of reading fields:
-// - `Row` is a live view of whatever record its work area's cursor stands on: it follows the cursor, shows each
+// - `RowView` is a live view of whatever record its work area's cursor stands on: it follows the cursor, shows each
 //   write at once, and is the one that writes. Use it to read or change the record in hand.
 // - `RowValues` is the fields of one record as they were when they were taken: a write, a deletion or a move of
-//   the cursor leaves it as it was. Take one (`Row::values()`) where what a record held is needed after it changes.
+//   the cursor leaves it as it was. Take one (`RowView::values()`) where what a record held is needed after it changes.
 
 class RowValues;
 
@@ -67,11 +67,11 @@ private:
 
 /// The current record of a work area, whichever that is when it is asked. Fields go by name; one that the
 /// table lacks raises an error. Past the last record every field is blank.
-class Row : public RowReads<Row> {
+class RowView : public RowReads<RowView> {
 public:
     /// The row of an area where no table is open: it has no fields.
-    Row() = default;
-    explicit Row(std::shared_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
+    RowView() = default;
+    explicit RowView(std::shared_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
 
     /// Writes at once, locking the record for the write if need be. Several fields are written all or none.
     void set(std::string_view field, Value value) const;
@@ -94,10 +94,10 @@ public:
     std::string_view tableName() const;
 
     /// Whether both are of one work area.
-    bool operator==(const Row& other) const { return cursor_ == other.cursor_; }
+    bool operator==(const RowView& other) const { return cursor_ == other.cursor_; }
 
 private:
-    friend RowReads<Row>;
+    friend RowReads<RowView>;
     bool holds(std::string_view field) const;
     Value stored(std::string_view field) const;
     const Field& fieldOf(std::string_view field) const;

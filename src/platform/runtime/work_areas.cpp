@@ -56,7 +56,7 @@ const Module exports([](Module& m) {
     m.function("Select", selectByName);
     m.function("Eof", [] { return currentRow().atEnd(); });
     m.function("RecNo", [] { return currentRow().recordNumber(); });
-    m.function("LastRec", [] { return currentRow() == Row() ? 0 : currentRow().cursor().lastRecord(); });
+    m.function("LastRec", [] { return currentRow() == RowView() ? 0 : currentRow().cursor().lastRecord(); });
     m.function("DbGoTop", [] { currentRow().cursor().goTop(); });
     m.function("DbSkip", skipByName);
 });
@@ -71,13 +71,13 @@ void selectArea(int number) {
     workAreas().selected = number;
 }
 
-SelectedRow::SelectedRow(const Row& row) {
+SelectedRow::SelectedRow(const RowView& row) {
     selectArea(areaOf(row).number);
 }
 
-Row currentRow() {
+RowView currentRow() {
     const AreaState* area = findArea(selectedArea());
-    return area != nullptr ? area->row : Row();
+    return area != nullptr ? area->row : RowView();
 }
 
 OpenArea::OpenArea(std::unique_ptr<Cursor> cursor, Kind kind) : number_(freeNumber()), row_(std::move(cursor)) {
@@ -105,7 +105,7 @@ OpenArea& OpenArea::operator=(OpenArea&& other) noexcept {
     return *this;
 }
 
-const Row& OpenArea::operator*() const {
+const RowView& OpenArea::operator*() const {
     if (number_ == 0)
         throw RuntimeError(reason_.empty() ? "no row was found" : reason_);
     return row_;
@@ -147,14 +147,14 @@ AreaState* selectedOrNewestArea(const std::function<bool(const AreaState&)>& fit
     return newest;
 }
 
-AreaState& areaOf(const Row& row) {
+AreaState& areaOf(const RowView& row) {
     const auto found = std::ranges::find(openAreas(), row, &AreaState::row);
     if (found == openAreas().end())
         throw RuntimeError("no table is open");
     return *found;
 }
 
-void closeArea(const Row& row) noexcept {
+void closeArea(const RowView& row) noexcept {
     const auto found = std::ranges::find(openAreas(), row, &AreaState::row);
     if (found != openAreas().end()) {
         selectArea(found->selectedBefore);

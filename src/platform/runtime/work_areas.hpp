@@ -17,7 +17,7 @@ int selectedArea();
 void selectArea(int number);
 
 /// The current record of the selected area. It stays of that area when another is selected.
-Row currentRow();
+RowView currentRow();
 
 /// Selects the area that is selected now again at the end of the scope.
 class [[nodiscard]] KeptArea {
@@ -37,7 +37,7 @@ private:
 /// current record; then selects again the area that was selected before. Raises an error when the area is closed.
 class [[nodiscard]] SelectedRow {
 public:
-    explicit SelectedRow(const Row& row);
+    explicit SelectedRow(const RowView& row);
 
 private:
     KeptArea before_;
@@ -60,8 +60,8 @@ public:
     ~OpenArea() { close(); }
 
     explicit operator bool() const { return number_ != 0; }
-    const Row& operator*() const;
-    const Row* operator->() const { return &**this; }
+    const RowView& operator*() const;
+    const RowView* operator->() const { return &**this; }
 
     void select() const;
     void close() noexcept;
@@ -71,12 +71,12 @@ public:
     /// Walks from the current record to the end. It leaves the selection alone: a step hands its row on.
     class Iterator {
     public:
-        using value_type = Row;
+        using value_type = RowView;
         using difference_type = std::ptrdiff_t;
 
         explicit Iterator(const OpenArea& area) : area_(&area) {}
 
-        const Row& operator*() const { return **area_; }
+        const RowView& operator*() const { return **area_; }
         Iterator& operator++();
         void operator++(int) { ++*this; }
         bool operator==(std::default_sentinel_t /*end*/) const { return area_->row_.atEnd(); }
@@ -90,7 +90,7 @@ public:
 
 private:
     int number_ = 0;
-    Row row_;
+    RowView row_;
     std::string reason_;
 };
 
@@ -98,7 +98,7 @@ private:
 struct AreaState {
     int number;
     OpenArea::Kind kind;
-    Row row;
+    RowView row;
     int selectedBefore;
     bool walkStarted = false;
     std::vector<Lock> locks;
@@ -107,8 +107,8 @@ struct AreaState {
 /// The selected area if it fits, else the fitting one that was opened last; null when none fits.
 AreaState* selectedOrNewestArea(const std::function<bool(const AreaState&)>& fits);
 /// The area that a row is of; raises an error when it is closed.
-AreaState& areaOf(const Row& row);
+AreaState& areaOf(const RowView& row);
 /// Closes an area, frees its locks and selects the area that was selected when it opened.
-void closeArea(const Row& row) noexcept;
+void closeArea(const RowView& row) noexcept;
 
 }  // namespace vostrel

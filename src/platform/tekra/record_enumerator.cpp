@@ -13,7 +13,7 @@ namespace vostrel {
 namespace {
 
 /// A row's place in an order that goes by dates and numbers.
-std::vector<Decimal> sortKey(const Row& row, const std::vector<std::string>& fields) {
+std::vector<Decimal> sortKey(const RowView& row, const std::vector<std::string>& fields) {
     std::vector<Decimal> key;
     for (const std::string& field : fields) {
         const Value value = row.has(field) ? row.value(field) : Value();
@@ -80,7 +80,7 @@ void EnumeratorRekordow::Zamknij() noexcept {
         selectArea(*area);
 }
 
-const Row& EnumeratorRekordow::row() const {
+const RowView& EnumeratorRekordow::row() const {
     if (current_ == nullptr)
         throw RuntimeError("the enumerator of " + table_.name + " is on no row");
     return *current_->area;
@@ -142,7 +142,7 @@ void EnumeratorRekordow::sortPlaces() {
     const std::vector<std::string> fields = order_ != nullptr ? order_->sortedBy : std::vector<std::string>();
     std::vector<Entry> entries;
     for (std::size_t source = 0; source < sources_.size(); ++source)
-        for (const Row& found : sources_[source].area)
+        for (const RowView& found : sources_[source].area)
             entries.push_back({sortKey(found, fields), {source, found.recordNumber()}});
 
     std::ranges::stable_sort(entries, {}, &Entry::key);

@@ -43,7 +43,7 @@ public:
     /// Closes what was opened and selects the area that was selected at `Otworz`.
     void Zamknij() noexcept;
 
-    const Row& row() const;
+    const RowView& row() const;
     /// The year of the current row.
     int Rok() const;
 

@@ -7,7 +7,7 @@
 namespace vostrel {
 namespace {
 
-struct OpenedByHost : std::vector<Row> {};
+struct OpenedByHost : std::vector<RowView> {};
 
 bool open(std::string_view context, const Value& /*mode*/, int year) {
     Query rows = KontekstZbioru::otworz(context, year);

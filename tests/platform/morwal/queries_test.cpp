@@ -16,7 +16,7 @@ protected:
 
     static std::vector<std::string> numbersIn(const Query& query) {
         std::vector<std::string> numbers;
-        for (const Row& row : query)
+        for (const RowView& row : query)
             numbers.push_back(row.trimmed("NUMER_DOK"));
         return numbers;
     }
@@ -62,7 +62,7 @@ TEST_P(Queries, SkipAndRepeatNoRowThatChangesUnderWay) {
         addEntry("A", number);
 
     std::vector<std::string> seen;
-    for (const Row& row : XQL(ofContractor, 2024, "A")) {
+    for (const RowView& row : XQL(ofContractor, 2024, "A")) {
         if (seen.size() % 2 == 0)
             USUNREKORD(row);
         else
@@ -77,7 +77,7 @@ TEST_P(Queries, SkipAndRepeatNoRowThatChangesUnderWay) {
 
 TEST_P(Queries, NestAndGiveTheCallersAreaBackAlsoAfterAnError) {
     addEntry("A", "1");
-    const Row caller = standOn("KLIENT", {{"NAZWA_SKR", "A"}});
+    const RowView caller = standOn("KLIENT", {{"NAZWA_SKR", "A"}});
     const ExpectAreaKept kept;
 
     const auto error = errorOf([] {
@@ -179,7 +179,7 @@ TEST_P(Queries, RunTheRulesSelectsAsTheyAreWritten) {
         "ORDER BY OBROTYD.DATA_DOK DESC";
     const auto open = [&] {
         std::vector<std::string> invoices;
-        for (const Row& document : XQL(liabilities, "A", 2023, 2024))
+        for (const RowView& document : XQL(liabilities, "A", 2023, 2024))
             invoices.push_back(document.trimmed("FAKTURA"));
         const Query price = XQL(lastPurchase, "01 ", FILL("X", 30), FILL("A", 40));
         EXPECT_EQ(price->number("CENA"), 9);

@@ -51,7 +51,7 @@ TEST_P(Tables, ThatAreMissingLeaveTheCallersAreaOutOfReach) {
 }
 
 TEST_P(Tables, KeepARecordAsItWasWhenAValueDoesNotFit) {
-    const Row row = standOn("KURS", {{"WALUTA", "EUR"}, {"KURS", 4.25_dec}});
+    const RowView row = standOn("KURS", {{"WALUTA", "EUR"}, {"KURS", 4.25_dec}});
 
     EXPECT_THAT(errorOf([&] { row.set({{"KURS", 5}, {"WALUTA", std::string(99, 'x')}}); }), HasSubstr("does not fit"));
     EXPECT_THAT(errorOf([&] { row.set("KURS", 1'000'000'000'000'000'000'000_dec); }), HasSubstr("does not fit"));
@@ -96,7 +96,7 @@ TEST_P(Tables, CopyARecordIntoTheYearOfTheTableOpenedForIt) {
 TEST_P(Tables, AreSkippedByAsManyRecordsAsAskedButNeverBackwards) {
     for (const int rate : {1, 2, 3})
         addRow("KURS", {{"KURS", rate}});
-    const Row row = standOn("KURS", 1);
+    const RowView row = standOn("KURS", 1);
 
     call("DbSkip", 2);
     EXPECT_THAT(errorOf([] { call("DbSkip", -1); }), HasSubstr("only forwards"));
@@ -104,7 +104,7 @@ TEST_P(Tables, AreSkippedByAsManyRecordsAsAskedButNeverBackwards) {
 }
 
 TEST_P(Tables, AreBlankAndUnwritablePastTheirEnd) {
-    const Row row = standOn("KURS", {{"KURS", 4}});
+    const RowView row = standOn("KURS", {{"KURS", 4}});
     call("DbSkip");
 
     EXPECT_EQ(call("Eof"), true);

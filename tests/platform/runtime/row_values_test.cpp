@@ -13,7 +13,7 @@ Decimal number(std::string_view text) {
 }
 
 /// What a field holds in a new record, which a typed read gives for NULL.
-Value blankOf(const Row& row, std::string_view field) {
+Value blankOf(const RowView& row, std::string_view field) {
     return row.cursor().layout()[*row.cursor().layout().find(field)].blank();
 }
 
@@ -38,11 +38,11 @@ Value reads(const RowReads<Wiersz>& row) {
 }
 
 TEST_P(RowValuesOfARecord, StayAsTakenWhenTheRecordIsWrittenDeletedAndLeft) {
-    const Row wpis = standOn("WPISY", {{"NAZWA_SKR", "ŻUBR"},
-                                       {"BRUTTO", number("12.5")},
-                                       {"DATA", Date(2024, 3, 1)},
-                                       {"STORNO", true},
-                                       {"NUMER_DOK", "FV 1"}});
+    const RowView wpis = standOn("WPISY", {{"NAZWA_SKR", "ŻUBR"},
+                                           {"BRUTTO", number("12.5")},
+                                           {"DATA", Date(2024, 3, 1)},
+                                           {"STORNO", true},
+                                           {"NUMER_DOK", "FV 1"}});
     addRow("WPISY", {{"NAZWA_SKR", "DRUGI"}, {"BRUTTO", 7}});
     const RowValues przed = wpis.values();
     const Value odczyt = reads(wpis);
@@ -71,7 +71,7 @@ TEST_P(RowValuesOfARecord, StayAsTakenWhenTheRecordIsWrittenDeletedAndLeft) {
     const RowValues naKoncu = wpis.values();
     EXPECT_EQ(reads(naKoncu), reads(wpis));
     EXPECT_EQ(naKoncu.recordNumber(), wpis.recordNumber());
-    EXPECT_EQ(errorOf([] { RowValues().text("NAZWA_SKR"); }), errorOf([] { Row().text("NAZWA_SKR"); }));
+    EXPECT_EQ(errorOf([] { RowValues().text("NAZWA_SKR"); }), errorOf([] { RowView().text("NAZWA_SKR"); }));
 }
 
 TEST_P(RowValuesOfARecord, ReadANullAsTheBlankOfItsType) {
@@ -83,7 +83,7 @@ TEST_P(RowValuesOfARecord, ReadANullAsTheBlankOfItsType) {
     else
         standOn("WPISY", nRekord)
             .set({{"NAZWA_SKR", ""}, {"BRUTTO", 0}, {"DATA", Date()}, {"STORNO", false}, {"NUMER_DOK", ""}});
-    const Row wpis = standOn("WPISY", nRekord);
+    const RowView wpis = standOn("WPISY", nRekord);
     const RowValues wartosci = wpis.values();
 
     EXPECT_EQ(wartosci.value("BRUTTO").isNil(), onSql());

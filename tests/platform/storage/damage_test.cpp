@@ -175,13 +175,13 @@ void standOn(int entry) {
 const std::vector<std::pair<std::string, std::function<void()>>> reads{
     {"a browse of the entries",
      [] {
-         for (const Row& entry : OTWORZZBIOR("WPISY"))
+         for (const RowView& entry : OTWORZZBIOR("WPISY"))
              for (const char* field : {"NUMER_DOK", "DATA", "BRUTTO", "NOTATKI"})
                  entry.value(field);
      }},
     {"a query of the entries",
      [] {
-         for (const Row& entry : XQL("FROM WPISY"))
+         for (const RowView& entry : XQL("FROM WPISY"))
              for (const char* field : {"NOTATKI", "NUMER_DOK", "DATA", "BRUTTO"})
                  entry.value(field);
      }},

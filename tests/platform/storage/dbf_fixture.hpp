@@ -19,16 +19,16 @@ protected:
 
     DbfTest() { createDbfTable(path, layout); }
 
-    Row open() const { return Row(findDbfTable(path)->open()); }
+    RowView open() const { return RowView(findDbfTable(path)->open()); }
 
-    Row at(int number) const {
-        const Row row = open();
+    RowView at(int number) const {
+        const RowView row = open();
         row.cursor().goTo(number);
         return row;
     }
 
     int add(const std::vector<FieldValue>& values) const {
-        const Row row = open();
+        const RowView row = open();
         const Lock lock = row.cursor().append(row.changes(values));
         return row.recordNumber();
     }

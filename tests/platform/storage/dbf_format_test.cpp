@@ -46,7 +46,7 @@ TEST_F(DbfFormat, MemosOfAnyLengthKeepEveryByte) {
     for (const std::string& memo : memos)
         add({{"OPIS", memo}});
 
-    const Row row = open();
+    const RowView row = open();
     for (const std::string& memo : memos) {
         EXPECT_EQ(row.text("OPIS"), memo);
         row.cursor().skip();
@@ -163,7 +163,7 @@ TEST_F(DbfFormat, AGarbledValueIsAnErrorAndNeverZero) {
 TEST_F(DbfFormat, CreatingOverwritesNothingAndRefusesFieldsThatTheFormatLacks) {
     add({{"OPIS", "zostaje"}});
     createDbfTable(folder / "proba.DBF", layout);
-    EXPECT_EQ(Row(findDbfTable(folder / "proba.DBF")->open()).text("OPIS"), "zostaje");
+    EXPECT_EQ(RowView(findDbfTable(folder / "proba.DBF")->open()).text("OPIS"), "zostaje");
 
     const Layout longName({{"JEDENASCIE1", FieldType::memo, 10}});
     EXPECT_THAT(errorOf([&] { createDbfTable(folder / "INNA.dbf", longName); }), HasSubstr("JEDENASCIE1"));

@@ -35,7 +35,7 @@ std::vector<FieldValue> telling(int number) {
     return {{"NAZWA", text}, {"KWOTA", number}, {"OPIS", padRight(text, 700, '.')}};
 }
 
-int toldBy(const Row& row) {
+int toldBy(const RowView& row) {
     const int number = row.integer("KWOTA");
     EXPECT_EQ(row.trimmed("NAZWA"), telling(number)[0].value.text());
     EXPECT_EQ(row.value("OPIS"), telling(number)[2].value);
@@ -53,7 +53,7 @@ TEST_F(DbfSharing, FourProcessesLoseAndTearNothing) {
                 const int number = add(telling(own));
                 ASSERT_THAT(found({{"KWOTA", own}}), ElementsAre(number));
 
-                const Row counter = at(1);
+                const RowView counter = at(1);
                 toldBy(counter);
                 const Lock lock = counter.cursor().lock(30s);
                 counter.set(telling(toldBy(counter) + 1));
@@ -62,7 +62,7 @@ TEST_F(DbfSharing, FourProcessesLoseAndTearNothing) {
     for (ChildProcess& workstation : workstations)
         EXPECT_TRUE(workstation.succeeds());
 
-    const Row row = open();
+    const RowView row = open();
     EXPECT_EQ(toldBy(row), 4 * rounds);
     std::set<int> added;
     for (row.cursor().skip(); !row.atEnd(); row.cursor().skip())
@@ -73,7 +73,7 @@ TEST_F(DbfSharing, FourProcessesLoseAndTearNothing) {
 
 TEST_F(DbfSharing, TheNextQuerySeesWhatAnotherProcessWrote) {
     add({{"KWOTA", 0}});
-    const Row walker = open();
+    const RowView walker = open();
     for (int amount = 1; amount <= 20; ++amount) {
         if (amount % 10 == 0)
             std::this_thread::sleep_for(60ms);  // then the file's time alone is trusted
@@ -105,7 +105,7 @@ TEST_F(DbfSharing, AWriteThatLeavesTheFilesTimeAsItWasIsNoticed) {
 }
 
 TEST_F(DbfSharing, AWritePutsBackNothingStale) {
-    const Row row = at(add({{"NAZWA", "a"}, {"KWOTA", 1}}));
+    const RowView row = at(add({{"NAZWA", "a"}, {"KWOTA", 1}}));
     ASSERT_TRUE(elsewhere([&] { at(1).set("KWOTA", 2); }));
     row.set({{"NAZWA", "b"}, {"VAT", true}});
     EXPECT_THAT(found({{"NAZWA", "b"}, {"KWOTA", 2}}), ElementsAre(1));
@@ -139,7 +139,7 @@ TEST_F(DbfSharing, AProcessKilledAtAnyStepLeavesWholeRecords) {
     };
     const auto told = [&] {
         std::vector<int> numbers;
-        for (const Row row = open(); !row.atEnd(); row.cursor().skip())
+        for (const RowView row = open(); !row.atEnd(); row.cursor().skip())
             numbers.push_back(toldBy(row));
         return numbers;
     };
@@ -171,12 +171,12 @@ TEST_F(DbfSharing, AFileThatAnotherProgramChangesIsReadAnew) {
     patch(path, offsetOf(1, "NAZWA"), "b");
     EXPECT_THAT(found({{"NAZWA", "b"}}), ElementsAre(1));
 
-    const Row ofReplaced = at(1);
+    const RowView ofReplaced = at(1);
     replaceFile(path, backup);
     EXPECT_THAT(errorOf([&] { ofReplaced.set("KWOTA", 1); }), HasSubstr("was replaced or removed"));
     EXPECT_THAT(found({{"NAZWA", "a"}}), ElementsAre(1));
 
-    const Row ofOverwritten = at(1);
+    const RowView ofOverwritten = at(1);
     createDbfTable(folder / "INNA.dbf", Layout({{"INNE", FieldType::text, 300}}));
     std::ofstream(path, std::ios::binary) << *readFile(folder / "INNA.dbf");
     EXPECT_THAT(errorOf([&] { ofOverwritten.set("KWOTA", 1); }), HasSubstr("was replaced or removed"));
@@ -189,7 +189,7 @@ TEST_F(DbfSharing, AFileThatAnotherProgramChangesIsReadAnew) {
 TEST_F(DbfSharing, AFileCutShortUnderACursorIsAnError) {
     for (int count = 0; count < 1000; ++count)
         add({});
-    const Row row = open();
+    const RowView row = open();
     fs::resize_file(path, headerSize);
     const auto walk = [&] {
         for (; !row.atEnd(); row.cursor().skip())
@@ -201,8 +201,8 @@ TEST_F(DbfSharing, AFileCutShortUnderACursorIsAnError) {
 }
 
 TEST_F(DbfSharing, TwoPathsToAFileShowEachOthersWritesAtOnce) {
-    const Row row = at(add({{"KWOTA", 1}}));
-    Row(findDbfTable(folder / "./proba.DBF")->open()).set("KWOTA", 2);
+    const RowView row = at(add({{"KWOTA", 1}}));
+    RowView(findDbfTable(folder / "./proba.DBF")->open()).set("KWOTA", 2);
     EXPECT_EQ(row.integer("KWOTA"), 2);
 }
 

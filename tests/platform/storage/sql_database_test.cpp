@@ -34,12 +34,12 @@ const std::vector<TableDefinition> definitions{{"POZYCJE",
 
 Values column(std::unique_ptr<Cursor> cursor, std::string_view field) {
     Values values;
-    for (const Row row(std::move(cursor)); !row.atEnd(); row.cursor().skip())
+    for (const RowView row(std::move(cursor)); !row.atEnd(); row.cursor().skip())
         values.push_back(row.value(field));
     return values;
 }
 
-Lock append(const Row& row, const std::vector<FieldValue>& values) {
+Lock append(const RowView& row, const std::vector<FieldValue>& values) {
     return row.cursor().append(row.changes(values));
 }
 
@@ -47,9 +47,9 @@ class SqlStorage : public ::testing::Test {
 protected:
     SqlStorage() { database.createTables(definitions); }
 
-    Row open(std::optional<int> year = 2024) { return Row(database.table(definitions[0], year)->open()); }
+    RowView open(std::optional<int> year = 2024) { return RowView(database.table(definitions[0], year)->open()); }
     int add(const std::vector<FieldValue>& values, int year = 2024) {
-        const Row row = open(year);
+        const RowView row = open(year);
         EXPECT_TRUE(append(row, values));
         return row.recordNumber();
     }
@@ -82,7 +82,7 @@ TEST_F(SqlStorage, GivesBackEveryNumberExactly) {
                                      "-12345678901234567.89", "100000000000000000000.00", "100000000000000000001.00"}) {
         const Decimal number = *Decimal::parse(digits);
         const int id = add({{"KWOTA", number}});
-        EXPECT_EQ(Row(find("ID", id)).number("KWOTA").toString(), digits);
+        EXPECT_EQ(RowView(find("ID", id)).number("KWOTA").toString(), digits);
         EXPECT_THAT(column(find("KWOTA", number), "ID"), ElementsAre(id)) << digits;
     }
     EXPECT_THAT(column(select("SELECT ID FROM POZYCJE WHERE KWOTA>{1} AND KWOTA<1e15", {0.069_dec}), "ID"),
@@ -102,22 +102,22 @@ TEST_F(SqlStorage, ReadsRowsThatAnotherProgramWrote) {
     EXPECT_THAT(column(find("SYMBOL", " "), "SYMBOL"), ElementsAre(NIL));
     EXPECT_THAT(column(find("BRUTTO", false), "ID"), ElementsAre(2, 3));
     EXPECT_THAT(column(find("SYMBOL", "nr 1/2", true), "ID"), ElementsAre(4));
-    EXPECT_EQ(errorOf([&] { Row(find("ID", 4)).value("KWOTA"); }), path + ": the field KWOTA holds no number");
+    EXPECT_EQ(errorOf([&] { RowView(find("ID", 4)).value("KWOTA"); }), path + ": the field KWOTA holds no number");
 }
 
 TEST_F(SqlStorage, TakesItsFieldsFromTheColumnsAsTheyAreNow) {
     add({{"KWOTA", 5}, {"BRUTTO", true}});
-    EXPECT_TRUE(Row(select("SELECT * FROM POZYCJE")).has("KWOTA"));
+    EXPECT_TRUE(RowView(select("SELECT * FROM POZYCJE")).has("KWOTA"));
     anotherProgramRuns(
         "ALTER TABLE POZYCJE DROP COLUMN KWOTA; ALTER TABLE POZYCJE ADD COLUMN KURS REAL;"
         "ALTER TABLE POZYCJE ADD COLUMN OPIS TEXT; UPDATE POZYCJE SET KURS=4.3215, OPIS='a  '");
 
-    for (const Row& row : {Row(find("OPIS", "a")), open(), Row(select("SELECT * FROM POZYCJE"))}) {
+    for (const RowView& row : {RowView(find("OPIS", "a")), open(), RowView(select("SELECT * FROM POZYCJE"))}) {
         EXPECT_FALSE(row.has("KWOTA"));
         EXPECT_TRUE(row.logical("BRUTTO"));
         EXPECT_EQ(row.number("KURS").toString(), "4.3215");
     }
-    EXPECT_EQ(Row(find("ID", add({}))).value("KURS"), 0);
+    EXPECT_EQ(RowView(find("ID", add({}))).value("KURS"), 0);
     EXPECT_FALSE(database.table({"INNA"}, {}));
     EXPECT_THAT(errorOf([&] { database.table({"A]; DROP TABLE [POZYCJE"}, {}); }), HasSubstr("is no name"));
 }
@@ -128,7 +128,7 @@ TEST_F(SqlStorage, ShowsOneYearOfAnOpenedTable) {
 
     EXPECT_THAT(column(database.table(definitions[0], 2024)->open(), "ID"), ElementsAre(2, 4));
     EXPECT_THAT(column(database.table(definitions[0], 2023)->find({}), "ID"), ElementsAre(1, 3));
-    const Row row = open();
+    const RowView row = open();
     EXPECT_EQ(row.cursor().lastRecord(), 4);
     row.cursor().goTo(3);
     EXPECT_EQ(row.integer("ROK"), 2023);
@@ -139,9 +139,9 @@ TEST_F(SqlStorage, WalksALongQueryInRecordOrderWhileItsRowsChange) {
         "WITH N(I) AS (VALUES (1) UNION ALL SELECT I + 1 FROM N WHERE I < 600) "
         "INSERT INTO POZYCJE (SYMBOL, [INDEX]) SELECT 'PZ', 1000 - I FROM N");
     auto query = find("SYMBOL", "PZ");
-    Row(find("ID", 599)).cursor().erase();
-    Row(find("ID", 600)).set("SYMBOL", "WZ");
-    Row(find("ID", 1)).set("SYMBOL", "RW");
+    RowView(find("ID", 599)).cursor().erase();
+    RowView(find("ID", 600)).set("SYMBOL", "WZ");
+    RowView(find("ID", 1)).set("SYMBOL", "RW");
 
     const Values symbols = column(std::move(query), "SYMBOL");
     ASSERT_EQ(symbols.size(), 599);
@@ -151,7 +151,7 @@ TEST_F(SqlStorage, WalksALongQueryInRecordOrderWhileItsRowsChange) {
 
 TEST_F(SqlStorage, NeverLetsAStaleCursorWriteToAnotherRow) {
     add({{"SYMBOL", "PZ"}});
-    const Row stale = open();
+    const RowView stale = open();
     open().cursor().erase();
 
     EXPECT_EQ(add({{"SYMBOL", "WZ"}}), 2);
@@ -165,9 +165,9 @@ TEST_F(SqlStorage, NeverLetsAStaleCursorWriteToAnotherRow) {
 TEST_F(SqlStorage, HoldsNoTransactionBetweenCalls) {
     add({});
     add({});
-    const Row opened = open();
-    const Row found(find("ROK", 2024));
-    const Row selected(select("SELECT * FROM POZYCJE"));
+    const RowView opened = open();
+    const RowView found(find("ROK", 2024));
+    const RowView selected(select("SELECT * FROM POZYCJE"));
     EXPECT_THAT(errorOf([&] { find("KWOTA", "text"); }), HasSubstr("KWOTA"));
 
     anotherProgramRuns("UPDATE POZYCJE SET KWOTA=3; PRAGMA wal_checkpoint(TRUNCATE)");
@@ -181,7 +181,7 @@ TEST_F(SqlStorage, RunsSelectsAsTheRulesWriteThem) {
     add({{"SYMBOL", "PZ"}, {"INDEX", "A"}, {"KWOTA", 2.5_dec}, {"DATA", Date(2024, 2, 1)}, {"BRUTTO", true}});
     add({{"SYMBOL", "WZ"}, {"INDEX", ""}});
 
-    const Row newest(
+    const RowView newest(
         select("SELECT TOP 1 P.KWOTA, POZYCJE.BRUTTO, P.ID FROM POZYCJE JOIN POZYCJE P ON P.ID = POZYCJE.ID WHERE "
                "P.SYMBOL IN ('PZ ', 'RR ') AND P.[INDEX]={2} AND P.DATA>={1} ORDER BY P.DATA DESC",
                {Date(2024, 1, 1), "A   "}));
@@ -257,7 +257,7 @@ protected:
     }
 
     std::shared_ptr<Table> table() const { return SqlDatabase(path, definitions).table(definitions[0], 2024); }
-    Row open() const { return Row(table()->open()); }
+    RowView open() const { return RowView(table()->open()); }
 
     TemporaryFolder folder;
     std::string path = folder / "firma.sqlite";
@@ -269,7 +269,7 @@ TEST_F(SqlWorkstations, LoseNothingWhenFourWriteAtOnce) {
     std::deque<ChildProcess> children;
     for (int station = 0; station < stations; ++station) {
         children.emplace_back([&] {
-            const Row row = open();
+            const RowView row = open();
             for (int round = 0; round < rounds; ++round) {
                 EXPECT_TRUE(append(row, {{"SYMBOL", "PZ"}}));
                 row.cursor().goTop();
@@ -287,21 +287,21 @@ TEST_F(SqlWorkstations, LoseNothingWhenFourWriteAtOnce) {
 
 TEST_F(SqlWorkstations, LeaveTheirWritesButNotTheirLocksWhenKilled) {
     ChildProcess child([&] {
-        const Row row = open();
+        const RowView row = open();
         const Lock held = append(row, {{"SYMBOL", "PZ"}});
         row.set("KWOTA", 7);
         raise(SIGSTOP);
     });
     child.awaitStop();
     {
-        const Row row = open();
+        const RowView row = open();
         EXPECT_TRUE(row.cursor().lock(0ms));
         row.cursor().skip();
         EXPECT_FALSE(row.cursor().lock(1ms));
     }
     child.kill();
 
-    const Row row = open();
+    const RowView row = open();
     row.cursor().skip();
     EXPECT_TRUE(row.cursor().lock(0ms));
     EXPECT_EQ(row.number("KWOTA"), 7);
@@ -313,7 +313,7 @@ TEST_F(SqlWorkstations, NameTheFileAndKeepItsRowsWhenTheDiskIsFull) {
     ChildProcess child([&] {
         signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &space);
-        const Row row = open();
+        const RowView row = open();
         EXPECT_THAT(errorOf([&] { (void)append(row, {{"UWAGI", tooLong}}); }), HasSubstr(path));
         EXPECT_THAT(errorOf([&] { row.set("UWAGI", tooLong); }), HasSubstr(path));
         row.set("KWOTA", 7);

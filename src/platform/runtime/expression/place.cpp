@@ -24,7 +24,7 @@ NameMap<Value>& assignedVariables() {
 Place::Place(std::string_view name, Frame* frame)
     : name_(name),
       parameter_(frame != nullptr ? frame->find(name) : nullptr),
-      row_(parameter_ == nullptr ? currentRow() : Row()) {}
+      row_(parameter_ == nullptr ? currentRow() : RowView()) {}
 
 bool Place::exists() const {
     return parameter_ != nullptr || isField() || Module::findVariable(name_) != nullptr ||

@@ -27,7 +27,7 @@ public:
 private:
     std::string_view name_;
     Value* parameter_;
-    Row row_;  // without fields when the name is a parameter's
+    RowView row_;  // without fields when the name is a parameter's
 };
 
 }  // namespace vostrel::expression
