@@ -42,7 +42,7 @@ namespace {
 
 /// An account that the host leaves out is its current record's.
 int kontoLubWpisu(std::optional<int> nKonto) {
-    return lubPole(nKonto, "KONTO");
+    return lubPole(nKonto, currentRow(), "KONTO");
 }
 
 template <class Wynik>

@@ -18,8 +18,9 @@ VOSTREL_CLASS(FUNKCJEAMORTYZACJI, "FunkcjeAmortyzacji", c) {
     c.method("limitDeMinimis", limitDeMinimis);
     c.method("CzyFirmaZawieszona", CzyFirmaZawieszona);
     c.method("liczbaMiesiecy", naBiezacymRekordzie(liczbaMiesiecy));
-    c.method("CzestotliwoscOdpisu",
-             [](std::optional<std::string_view> cKod) { return CzestotliwoscOdpisu(lubPole(cKod, "CZEST_O")); });
+    c.method("CzestotliwoscOdpisu", [](std::optional<std::string_view> cKod) {
+        return CzestotliwoscOdpisu(lubPole(cKod, currentRow(), "CZEST_O"));
+    });
 
     c.method("przelicz", naBiezacymRekordzie(przelicz));
     c.method("dataZakonczeniaAmortyzacji", naBiezacymRekordzie(dataZakonczeniaAmortyzacji));

@@ -8,8 +8,8 @@
 #include "platform/morwal/data_folders.hpp"
 #include "platform/runtime/work_areas.hpp"
 
-// What stands for an argument that is left out. Unlike `value_or`, `lubPole` reads the current record only
-// when it has to: a caller that gives the argument need not stand on a row with that field.
+// What stands for an argument that is left out. Unlike `value_or`, `lubPole` reads the row's field only when it has
+// to: a caller that gives the argument need not stand on a row with that field.
 namespace vostrel {
 
 /// A rule that takes the row it acts on, as the host calls it: on the current record, read when the message comes.
@@ -23,28 +23,7 @@ auto naBiezacymRekordzie(Wynik (*regula)(const RowView&, Parametry...)) {
     };
 }
 
-/// For exports.cpp only, as `naBiezacymRekordzie`: the left-out argument is the current record's field.
-inline std::string lubPole(std::optional<std::string_view> cPodany, std::string_view cPole) {
-    return cPodany ? std::string(*cPodany) : currentRow().text(cPole);
-}
-
-inline int lubPole(std::optional<int> nPodany, std::string_view cPole) {
-    return nPodany ? *nPodany : currentRow().integer(cPole);
-}
-
-inline Decimal lubPole(const std::optional<Decimal>& nPodany, std::string_view cPole) {
-    return nPodany ? *nPodany : currentRow().number(cPole);
-}
-
-inline Date lubPole(std::optional<Date> dPodana, std::string_view cPole) {
-    return dPodana ? *dPodana : currentRow().date(cPole);
-}
-
-inline bool lubPole(std::optional<bool> lPodany, std::string_view cPole) {
-    return lPodany ? *lPodany : currentRow().logical(cPole);
-}
-
-/// The same for a rule that was handed its row: the left-out argument is that row's field.
+/// The left-out argument is the row's field, read only when it is left out; at the door the row is `currentRow()`.
 inline std::string lubPole(std::optional<std::string_view> cPodany, const RowView& wiersz, std::string_view cPole) {
     return cPodany ? std::string(*cPodany) : wiersz.text(cPole);
 }

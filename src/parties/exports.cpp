@@ -44,7 +44,7 @@ auto naBiezacymRekordzie(const Kontrahent::Cecha& cecha) {
 
 /// The host's short name, else its current record's.
 std::string nazwaSkroconaLubZRekordu(Tekst cNazwaSkr) {
-    return lubPole(cNazwaSkr, "NAZWA_SKR");
+    return lubPole(cNazwaSkr, currentRow(), "NAZWA_SKR");
 }
 
 }  // namespace
@@ -95,9 +95,9 @@ VOSTREL_CLASS(POJAZD, "Pojazd", c) {
 VOSTREL_CLASS(OSOBAWSPOLPRACUJACA, "OsobaWspolpracujaca", c) {
     using namespace OsobaWspolpracujaca;
     c.method("toOsobaWspolpracujaca",
-             [](Tekst cKodTytulu) { return toOsobaWspolpracujaca(lubPole(cKodTytulu, "KOD_T_UB")); });
+             [](Tekst cKodTytulu) { return toOsobaWspolpracujaca(lubPole(cKodTytulu, currentRow(), "KOD_T_UB")); });
     c.method("doliczDo", [](std::string_view cPesel, Tekst cWskazany) {
-        return doliczDo(cPesel, lubPole(cWskazany, "WSP_PESEL"));
+        return doliczDo(cPesel, lubPole(cWskazany, currentRow(), "WSP_PESEL"));
     });
 }
 

@@ -55,16 +55,17 @@ auto zKluczemBiezacego(Wynik (*regula)(const KluczMagazynowy&, Parametry...)) {
 std::string identyfikatorBiezacego(const NiepelnyKluczMagazynowy& dokument, std::optional<std::string_view> cFaktura,
                                    std::optional<std::string_view> cUID) {
     const KluczMagazynowy klucz = dokument.uzupelniony(currentRow());
-    const std::string cNumerFaktury = lubPole(cFaktura, "FAKTURA");
-    return FunkcjeZalacznikowDokumentowMagazynowych::identyfikator(klucz, cNumerFaktury, lubPole(cUID, "UID"));
+    const std::string cNumerFaktury = lubPole(cFaktura, currentRow(), "FAKTURA");
+    return FunkcjeZalacznikowDokumentowMagazynowych::identyfikator(klucz, cNumerFaktury,
+                                                                   lubPole(cUID, currentRow(), "UID"));
 }
 
 /// The item and the rate key that are left out are the current record's, read before any price is sought.
 Decimal cenaSprzedazyBiezacej(const Value& xKontrahent, const NiepelnyKluczTowaru& towar, std::optional<int> nKlucz,
                               bool lBrutto, std::optional<Date> dData) {
-    const std::string cMagazyn = lubPole(towar.cMagazyn, "MAGAZYN");
-    const std::string cIndeks = lubPole(towar.cIndeks, "INDEX");
-    const int nKluczStawki = lubPole(nKlucz, "STAWKAVAT");
+    const std::string cMagazyn = lubPole(towar.cMagazyn, currentRow(), "MAGAZYN");
+    const std::string cIndeks = lubPole(towar.cIndeks, currentRow(), "INDEX");
+    const int nKluczStawki = lubPole(nKlucz, currentRow(), "STAWKAVAT");
     return FunkcjeMagazynu::cenaSprzedazy(xKontrahent, {cMagazyn, cIndeks}, nKluczStawki, lBrutto, dData);
 }
 
@@ -72,9 +73,9 @@ Decimal cenaSprzedazyBiezacej(const Value& xKontrahent, const NiepelnyKluczTowar
 std::optional<Towar::CenaZaJednostke> cenaZaJednostkeGlownaBiezacej(const std::optional<Decimal>& nCena,
                                                                     std::optional<std::string_view> cJednostka,
                                                                     std::optional<std::string_view> cNazwa) {
-    const std::string cJednostkaSprzedazy = lubPole(cJednostka, "JM");
-    const std::string cNazwaTowaru = lubPole(cNazwa, "NAZWA");
-    return Towar::cenaZaJednostkeGlowna(lubPole(nCena, "CENA"), cJednostkaSprzedazy, cNazwaTowaru);
+    const std::string cJednostkaSprzedazy = lubPole(cJednostka, currentRow(), "JM");
+    const std::string cNazwaTowaru = lubPole(cNazwa, currentRow(), "NAZWA");
+    return Towar::cenaZaJednostkeGlowna(lubPole(nCena, currentRow(), "CENA"), cJednostkaSprzedazy, cNazwaTowaru);
 }
 
 }  // namespace
@@ -144,9 +145,11 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     c.method("funduszPromocji", zKluczemBiezacego(funduszPromocji));
     c.method("drukujInformacjeORabacie", zKluczemBiezacego(drukujInformacjeORabacie));
     c.method("GTU", zKluczemBiezacego(GTU));
-    c.method("korekta", [](std::optional<std::string_view> cSymbol) { return korekta(lubPole(cSymbol, "SYMBOL")); });
-    c.method("przedstawicielHandlowy",
-             [](std::optional<std::string_view> cKod) { return przedstawicielHandlowy(lubPole(cKod, "PRZED_HAND")); });
+    c.method("korekta",
+             [](std::optional<std::string_view> cSymbol) { return korekta(lubPole(cSymbol, currentRow(), "SYMBOL")); });
+    c.method("przedstawicielHandlowy", [](std::optional<std::string_view> cKod) {
+        return przedstawicielHandlowy(lubPole(cKod, currentRow(), "PRZED_HAND"));
+    });
     c.method("fakturaKoncowa", zKluczemBiezacego(fakturaKoncowa));
     c.method("fakturaUproszczona", zKluczemBiezacego(fakturaUproszczona));
 
@@ -228,11 +231,11 @@ VOSTREL_CLASS(FUNKCJEMAGAZYNU, "FunkcjeMagazynu", c) {
     // Margins.
     c.method("marza", naBiezacymRekordzie(marza));
     c.method("marzaOdwrotna", [](const Decimal& nMarza, const std::optional<Decimal>& nZakup) {
-        return marzaOdwrotna(nMarza, lubPole(nZakup, "CENA_ZAK"));
+        return marzaOdwrotna(nMarza, lubPole(nZakup, currentRow(), "CENA_ZAK"));
     });
     c.method("marzaPLN", naBiezacymRekordzie(marzaPLN));
     c.method("narzut", [](const Decimal& nSprzedaz, const std::optional<Decimal>& nZakup) {
-        return narzut(nSprzedaz, lubPole(nZakup, "CENA_ZAK"));
+        return narzut(nSprzedaz, lubPole(nZakup, currentRow(), "CENA_ZAK"));
     });
     c.method("kolorCeny", naBiezacymRekordzie(kolorCeny));
 
@@ -320,8 +323,8 @@ VOSTREL_CLASS(WYSZUKAJDOKUMENTMAGAZYNOWY, "WyszukajDokumentMagazynowy", c) {
 VOSTREL_CLASS(WYSZUKAJTOWAR, "WyszukajTowar", c) {
     using namespace WyszukajTowar;
     c.method("wyszukaj", [](std::optional<std::string_view> cMagazyn, std::optional<std::string_view> cIndeks) {
-        const std::string cMagazynTowaru = lubPole(cMagazyn, "MAGAZYN");
-        return wyszukaj(cMagazynTowaru, lubPole(cIndeks, "INDEX"));
+        const std::string cMagazynTowaru = lubPole(cMagazyn, currentRow(), "MAGAZYN");
+        return wyszukaj(cMagazynTowaru, lubPole(cIndeks, currentRow(), "INDEX"));
     });
     c.method("wybierz", wybierz);
 }
