@@ -1,7 +1,12 @@
+#include <filesystem>
+
 #include "platform/morwal/data_folders.hpp"
+#include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/binding.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/files.hpp"
+#include "platform/storage/dbf/dbf_storage.hpp"
+#include "support/firm.hpp"
 #include "support/messages.hpp"
 #include "support/scripted_user.hpp"
 #include "support/temporary_folder.hpp"
@@ -10,6 +15,7 @@ namespace vostrel {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::IsEmpty;
 
 const Receiver daneRoczne("DaneRoczne");
@@ -101,6 +107,114 @@ TEST_F(YearChoice, AsksNothingAboutOneYearOrNone) {
 
     EXPECT_THAT(chosen, ElementsAre(2020, 2023));
     EXPECT_THAT(user.windows, IsEmpty());
+}
+
+/// The firm's years, as the rules that write in them see them.
+class FirmYears : public FirmTest {
+protected:
+    static constexpr Date issued{2024, 1, 15};
+
+    /// The fields, and each of the defaults that they do not name.
+    static Fields over(const Fields& defaults, Fields fields) {
+        for (const FieldValue& preset : defaults)
+            if (std::ranges::count(fields, preset.field, &FieldValue::field) == 0)
+                fields.push_back(preset);
+        return fields;
+    }
+
+    static Fields invoice(Fields fields) {
+        return over({{"NAZWA_SKR", "ABC"},
+                     {"NUMER_DOK", "FV 1"},
+                     {"DATA", issued},
+                     {"ROZL_TYP", 1},
+                     {"BRUTTO", 100},
+                     {"WARTOSC_Z", 0}},
+                    std::move(fields));
+    }
+
+    static Fields payment(Fields fields) {
+        return over({{"NAZWA_SKR", "ABC"},
+                     {"NUMER_DOK", "FV 1"},
+                     {"DATA_DOK", issued},
+                     {"DATA", Date{2024, 1, 20}},
+                     {"KWOTA", 40}},
+                    std::move(fields));
+    }
+
+    ScriptedUser user;
+    const Receiver kontrahent{"Kontrahent"};
+    const Receiver settlements{"FunkcjeRozliczenia"};
+    const Receiver entries{"FunkcjeKsiegowe"};
+};
+ON_BOTH_STORAGES(FirmYears);
+
+TEST_P(FirmYears, ThatRulesWriteInAreTheFoldersOfFourDigits) {
+    // A copy of 2024's folder that the user made before a risky change, named by its date. On SQL its files are
+    // what another program keeps there; the database is not copied.
+    const std::string copy = root() + "/20240131";
+    makeFolder(copy);
+    for (const TableDefinition& table : dictionary())
+        if (table.perYear())
+            createDbfTable(dbfTablePath(copy, table.name), table.layout);
+    addRow("KLIENT", {{"NAZWA_SKR", "ABC"}});
+    for (const int year : {2024, 20240131}) {
+        addRow("WPISY", invoice({{"ROK", 2024}}), year);
+        addRow("ZAPLATK", payment({{"ROK", 2024}}), year);
+    }
+
+    kontrahent("zmienNaSpecjalnego", "ABC", "ABC2", false, false);
+    user.willAnswer({ScriptedUser::yes});
+    settlements("aktualizujZaplaconoWszystkichDokumentow");
+
+    const auto rowsOfYear = [](int year) {
+        return Array{rowsOf("WPISY", {"NAZWA_SKR", "WARTOSC_Z"}, year), rowsOf("ZAPLATK", {"NAZWA_SKR"}, year)};
+    };
+    EXPECT_EQ(rowsOfYear(2024), eval("{{{'ABC2', 40}}, {{'ABC2'}}}"));
+    EXPECT_EQ(rowsOfYear(20240131), eval("{{{'ABC', 0}}, {{'ABC'}}}"));
+    EXPECT_EQ(daneRoczne("dostepneLata"), (Array{2023, 2024, 20240131}));
+}
+
+TEST_P(FirmYears, ThatTheFirmLacksAreWrittenByNoRule) {
+    // Rows of 1999 stay in the database when the year's folder is gone, and another program may write such rows.
+    createFirm(root(), {1999}, GetParam());
+    const Fields of1999{{"ROK", 1999}, {"UID", "U000001999"}};
+    addRow("KLIENTP", {{"NAZWA_SKRF", "ABC"}, {"ROLA", 1}});
+    addRow("WPISY", invoice(of1999), 1999);
+    addRow("DZIENNIK", invoice(of1999), 1999);
+    addRow("ZAPLATK", payment({{"ROK", 1999}}), 1999);
+    std::filesystem::remove_all(root() + "/1999");
+    const auto rowsOf1999 = [] {
+        Array rows;
+        for (const auto& [table, field] :
+             {std::pair{"WPISY", "WARTOSC_Z"}, {"DZIENNIK", "WARTOSC_Z"}, {"ZAPLATK", "KWOTA"}, {"OBROTYP", "ROLA"}})
+            for (const RowView& row : XQL("FROM " + std::string(table) + " WHERE ROK={1}", 1999))
+                rows.add(Array{table, row.value(field)});
+        return rows;
+    };
+    const Value before = rowsOf1999();
+    EXPECT_EQ(before.array().size(), onSql() ? 3U : 0U);
+    standOn("WPISY", invoice({{"WARTOSC_Z", 10}}));
+    const ExpectAreaKept kept;
+
+    const std::string lacking = "there is no table " + yearFolder(1999);
+    EXPECT_THAT(errorOf([&] { kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "ABC", 1999, "FA ", 0, 1); }),
+                EndsWith(lacking + "OBROTYP"));
+    EXPECT_THAT(errorOf([&] { settlements("wprowadzZaplateDoDokumentu", 1999); }), EndsWith(lacking + "ZAPLATK"));
+    for (const char* message : {"copyRecord", "moveRecord"})
+        EXPECT_THAT(errorOf([&] { entries(message, "WPISY", yearFolder(1999) + "DZIENNIK"); }),
+                    EndsWith(lacking + "DZIENNIK"));
+    EXPECT_EQ(settlements("usunZaplateDoDokumentu", 1999), NIL);
+    EXPECT_EQ(settlements("aktualizujZaplacono", "ABC", "FV 1", issued, 1999), NIL);
+    EXPECT_EQ(entries("usunDokumentKsiegowyWgUID", "DZIENNIK", 1999, "U000001999"), eval("FunkcjeKsiegowe()"));
+    EXPECT_EQ(entries("edytujDokumentKsiegowyWgUID", "WPISY", 1999, "U000001999"), eval("FunkcjeKsiegowe()"));
+
+    EXPECT_THAT(user.failures,
+                ElementsAre("Nie odnaleziono dokumentu do usunięcia.", "Nie odnaleziono dokumentu do edycji."));
+    EXPECT_THAT(user.questions, IsEmpty());
+    EXPECT_EQ(rowsOf1999(), before);
+    EXPECT_FALSE(pathExists(root() + "/1999"));
+    EXPECT_EQ(rowsOf("WPISY", {"WARTOSC_Z"}), eval("{{10}}"));
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), Array());
 }
 
 }  // namespace
