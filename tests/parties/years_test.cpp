@@ -6,7 +6,7 @@
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/storage/dbf/dbf_storage.hpp"
-#include "support/firm.hpp"
+#include "settlements/fixture.hpp"
 #include "support/messages.hpp"
 #include "support/scripted_user.hpp"
 #include "support/temporary_folder.hpp"
@@ -110,40 +110,10 @@ TEST_F(YearChoice, AsksNothingAboutOneYearOrNone) {
 }
 
 /// The firm's years, as the rules that write in them see them.
-class FirmYears : public FirmTest {
+class FirmYears : public SettlementTest {
 protected:
-    static constexpr Date issued{2024, 1, 15};
-
-    /// The fields, and each of the defaults that they do not name.
-    static Fields over(const Fields& defaults, Fields fields) {
-        for (const FieldValue& preset : defaults)
-            if (std::ranges::count(fields, preset.field, &FieldValue::field) == 0)
-                fields.push_back(preset);
-        return fields;
-    }
-
-    static Fields invoice(Fields fields) {
-        return over({{"NAZWA_SKR", "ABC"},
-                     {"NUMER_DOK", "FV 1"},
-                     {"DATA", issued},
-                     {"ROZL_TYP", 1},
-                     {"BRUTTO", 100},
-                     {"WARTOSC_Z", 0}},
-                    std::move(fields));
-    }
-
-    static Fields payment(Fields fields) {
-        return over({{"NAZWA_SKR", "ABC"},
-                     {"NUMER_DOK", "FV 1"},
-                     {"DATA_DOK", issued},
-                     {"DATA", Date{2024, 1, 20}},
-                     {"KWOTA", 40}},
-                    std::move(fields));
-    }
-
     ScriptedUser user;
     const Receiver kontrahent{"Kontrahent"};
-    const Receiver settlements{"FunkcjeRozliczenia"};
     const Receiver entries{"FunkcjeKsiegowe"};
 };
 ON_BOTH_STORAGES(FirmYears);
@@ -156,32 +126,32 @@ TEST_P(FirmYears, ThatRulesWriteInAreTheFoldersOfFourDigits) {
     for (const TableDefinition& table : dictionary())
         if (table.perYear())
             createDbfTable(dbfTablePath(copy, table.name), table.layout);
-    addRow("KLIENT", {{"NAZWA_SKR", "ABC"}});
+    addRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}});
     for (const int year : {2024, 20240131}) {
-        addRow("WPISY", invoice({{"ROK", 2024}}), year);
-        addRow("ZAPLATK", payment({{"ROK", 2024}}), year);
+        addRow("WPISY", entry({{"ROK", 2024}, {"BRUTTO", 100}}), year);
+        pay(40, now, {{"ROK", 2024}}, year);
     }
 
-    kontrahent("zmienNaSpecjalnego", "ABC", "ABC2", false, false);
+    kontrahent("zmienNaSpecjalnego", "ŻUBR", "ABC", false, false);
     user.willAnswer({ScriptedUser::yes});
     settlements("aktualizujZaplaconoWszystkichDokumentow");
 
     const auto rowsOfYear = [](int year) {
         return Array{rowsOf("WPISY", {"NAZWA_SKR", "WARTOSC_Z"}, year), rowsOf("ZAPLATK", {"NAZWA_SKR"}, year)};
     };
-    EXPECT_EQ(rowsOfYear(2024), eval("{{{'ABC2', 40}}, {{'ABC2'}}}"));
-    EXPECT_EQ(rowsOfYear(20240131), eval("{{{'ABC', 0}}, {{'ABC'}}}"));
+    EXPECT_EQ(rowsOfYear(2024), eval("{{{'ABC', 40}}, {{'ABC'}}}"));
+    EXPECT_EQ(rowsOfYear(20240131), eval("{{{'ŻUBR', 0}}, {{'ŻUBR'}}}"));
     EXPECT_EQ(daneRoczne("dostepneLata"), (Array{2023, 2024, 20240131}));
 }
 
 TEST_P(FirmYears, ThatTheFirmLacksAreWrittenByNoRule) {
     // Rows of 1999 stay in the database when the year's folder is gone, and another program may write such rows.
     createFirm(root(), {1999}, GetParam());
-    const Fields of1999{{"ROK", 1999}, {"UID", "U000001999"}};
-    addRow("KLIENTP", {{"NAZWA_SKRF", "ABC"}, {"ROLA", 1}});
-    addRow("WPISY", invoice(of1999), 1999);
-    addRow("DZIENNIK", invoice(of1999), 1999);
-    addRow("ZAPLATK", payment({{"ROK", 1999}}), 1999);
+    const Fields of1999{{"ROK", 1999}, {"UID", "U000001999"}, {"BRUTTO", 100}};
+    addRow("KLIENTP", {{"NAZWA_SKRF", "ŻUBR"}, {"ROLA", 1}});
+    addRow("WPISY", entry(of1999), 1999);
+    addRow("DZIENNIK", entry(of1999), 1999);
+    pay(40, now, {{"ROK", 1999}}, 1999);
     std::filesystem::remove_all(root() + "/1999");
     const auto rowsOf1999 = [] {
         Array rows;
@@ -193,18 +163,18 @@ TEST_P(FirmYears, ThatTheFirmLacksAreWrittenByNoRule) {
     };
     const Value before = rowsOf1999();
     EXPECT_EQ(before.array().size(), onSql() ? 3U : 0U);
-    standOn("WPISY", invoice({{"WARTOSC_Z", 10}}));
+    standOn("WPISY", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 10}}));
     const ExpectAreaKept kept;
 
     const std::string lacking = "there is no table " + yearFolder(1999);
-    EXPECT_THAT(errorOf([&] { kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "ABC", 1999, "FA ", 0, 1); }),
+    EXPECT_THAT(errorOf([&] { kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "ŻUBR", 1999, "FA ", 0, 1); }),
                 EndsWith(lacking + "OBROTYP"));
     EXPECT_THAT(errorOf([&] { settlements("wprowadzZaplateDoDokumentu", 1999); }), EndsWith(lacking + "ZAPLATK"));
     for (const char* message : {"copyRecord", "moveRecord"})
         EXPECT_THAT(errorOf([&] { entries(message, "WPISY", yearFolder(1999) + "DZIENNIK"); }),
                     EndsWith(lacking + "DZIENNIK"));
     EXPECT_EQ(settlements("usunZaplateDoDokumentu", 1999), NIL);
-    EXPECT_EQ(settlements("aktualizujZaplacono", "ABC", "FV 1", issued, 1999), NIL);
+    EXPECT_EQ(settlements("aktualizujZaplacono", "ŻUBR", "FV 1", issued, 1999), NIL);
     EXPECT_EQ(entries("usunDokumentKsiegowyWgUID", "DZIENNIK", 1999, "U000001999"), eval("FunkcjeKsiegowe()"));
     EXPECT_EQ(entries("edytujDokumentKsiegowyWgUID", "WPISY", 1999, "U000001999"), eval("FunkcjeKsiegowe()"));
 
