@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/morwal/data_folders.hpp"
@@ -7,6 +9,7 @@
 #include "platform/runtime/files.hpp"
 #include "platform/storage/dbf/dbf_storage.hpp"
 #include "settlements/fixture.hpp"
+#include "support/child_process.hpp"
 #include "support/messages.hpp"
 #include "support/scripted_user.hpp"
 #include "support/temporary_folder.hpp"
@@ -16,6 +19,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 const Receiver daneRoczne("DaneRoczne");
@@ -185,6 +189,30 @@ TEST_P(FirmYears, ThatTheFirmLacksAreWrittenByNoRule) {
     EXPECT_FALSE(pathExists(root() + "/1999"));
     EXPECT_EQ(rowsOf("WPISY", {"WARTOSC_Z"}), eval("{{10}}"));
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), Array());
+}
+
+TEST_P(FirmYears, ThatCannotBeListedGiveNoMaintenanceRunDone) {
+    namespace fs = std::filesystem;
+    addRow("WPISY", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 9}}));
+    pay(40, now);
+    // Another user may write the tables, but the root's names cannot be read.
+    constexpr fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    constexpr fs::perms reading = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& found : fs::recursive_directory_iterator(root()))
+        fs::permissions(found.path(), found.is_directory() ? fs::perms::all : writing, fs::perm_options::add);
+    fs::permissions(root(), fs::perms::all & ~reading);
+
+    EXPECT_TRUE(ChildProcess([&] {
+                    constexpr uid_t nobody = 65534;
+                    ASSERT_TRUE(geteuid() != 0 || setuid(nobody) == 0);
+                    user.willAnswer({ScriptedUser::yes});
+                    EXPECT_THAT(errorOf([&] { settlements("aktualizujZaplaconoWszystkichDokumentow"); }),
+                                HasSubstr("cannot be listed"));
+                    EXPECT_THAT(user.notices, IsEmpty());
+                    EXPECT_FALSE(user.busy);
+                }).succeeds());
+    fs::permissions(root(), fs::perms::all);
+    EXPECT_EQ(column("WPISY", "WARTOSC_Z"), Array{9});
 }
 
 }  // namespace
