@@ -2,6 +2,8 @@
 
 #include "library/defaults.hpp"
 #include "library/document_keys.hpp"
+#include "platform/morwal/data_folders.hpp"
+#include "platform/runtime/text.hpp"
 
 namespace vostrel {
 namespace {
@@ -26,6 +28,10 @@ std::optional<ZnalezionyWiersz> znajdzWpisWgUID(std::string_view cTabela, std::o
                                                 std::string_view cUID) {
     const std::string cNazwa = asTableName(cTabela);
     const int nRokWpisu = lubRokKsiegowy(nRok);
+    // A blank identifier is no entry's: it would name the first row that another program wrote without one. A year
+    // that the firm lacks has no entries, though the database may hold rows of it.
+    if (isBlank(cUID) || !hasYearFolder(nRokWpisu))
+        return std::nullopt;
     if (const Query wpis = XQL("FROM " + cNazwa + " WHERE ROK={1} AND UID={2}", nRokWpisu, cUID))
         return ZnalezionyWiersz{yearFolder(nRokWpisu) + cNazwa, wpis->recordNumber()};
     return std::nullopt;

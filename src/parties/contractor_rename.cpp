@@ -41,11 +41,12 @@ std::string zapytanie(std::string_view cTabela) {
 
 /// The years whose folders the change walks, taken before anything changes: a root that cannot be listed stops
 /// the change before its first table, not after the shared ones. Not `dostepneLata`, which would let such a root
-/// pass for one without years. None where every table is reached by one query.
+/// pass for one without years, and lists a copy of a year's folder named by its date ("20240131") too, which is
+/// the user's to keep as it was. None where every table is reached by one query.
 std::vector<int> lataDoPrzejrzenia() {
     if (std::ranges::all_of(aWszystkie, [](std::string_view cTabela) { return XQLISKNOWN(zapytanie(cTabela)); }))
         return {};
-    return yearsUnderRoot(YearEntries::named);
+    return yearsUnderRoot(YearEntries::folders);
 }
 
 struct ZmianaNazwy {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "parties/years.hpp"
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/messages.hpp"
 #include "platform/morwal/tables.hpp"
@@ -31,14 +30,19 @@ void aktualizujRok(int nRok) {
 }
 
 void aktualizujWszystkieLata() {
+    // Not `dostepneLata`, which lists a copy of a year's folder named by its date ("20240131") too, and answers
+    // none for a root that cannot be listed, after which the run would report itself done.
+    const std::vector<int> aLata = yearsUnderRoot(YearEntries::folders);
     const OknoOczekiwania okno("Trwa aktualizowanie wartości zapłaconych dokumentów...");
-    const std::vector<int> aLata = DaneRoczne::dostepneLata();
     std::for_each(aLata.rbegin(), aLata.rend(), aktualizujRok);
 }
 
 }  // namespace
 
 void aktualizujZaplacono(const KluczRozrachunku& dokument) {
+    // The database holds rows of any year; files have none where the firm has no year, and so neither does it.
+    if (!hasYearFolder(dokument.nRok))
+        return;
     Decimal nReszta = zaplaconoZaDokumentWWalucie(dokument);
     dlaRozliczanychWpisow(dokument, najpierwZaksiegowane,
                           [&](const RowView& wpis) { nReszta = aktualizujZaplaconoDlaDokumentu(wpis, nReszta); });

@@ -1,6 +1,7 @@
 #include "settlements/payments.hpp"
 
 #include "library/defaults.hpp"
+#include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/morwal/tables.hpp"
 #include "platform/tekra/diagnostics.hpp"
@@ -66,6 +67,9 @@ void wprowadzZaplateDoDokumentu(const RowView& wpis, std::optional<int> nRok) {
 }
 
 void usunZaplateDoDokumentu(const RowView& wpis, const KluczRozrachunku& dokument) {
+    // As in the paid amounts: a year that the firm lacks has no payments to take back, in the database either.
+    if (!hasYearFolder(dokument.nRok))
+        return;
     const Decimal nZaplacono = wpis.number("WARTOSC_Z");
     if (usunZaplateZDniaDokumentu(dokument, nZaplacono))
         return;

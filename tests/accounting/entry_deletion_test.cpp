@@ -113,6 +113,27 @@ TEST_P(EntryDeletion, NeedsTheEntryAndTheUsersConsent) {
     EXPECT_THAT(user.notices, ElementsAre(noneMarked));
 }
 
+TEST_P(EntryDeletion, OrEditingFindsNoEntryByABlankIdentifier) {
+    // Rows that another program wrote without an identifier.
+    addRow("WPISY", entry({{"UID", ""}}));
+    addRow("DZIENNIK", entry({{"UID", ""}}));
+    if (onSql())
+        runSql("INSERT INTO WPISY (ROK, NAZWA_SKR, NUMER_DOK, UID) VALUES (2024, 'ŻUBR', 'FV 2', NULL)");
+    const Value before = Array{rowsOf("WPISY", {"NUMER_DOK"}), rowsOf("DZIENNIK", {"NUMER_DOK"})};
+    const ExpectAreaKept kept;
+
+    for (const char* table : {"WPISY", "DZIENNIK"})
+        for (const char* uid : {"", " ", "          "}) {
+            EXPECT_EQ(entries("usunDokumentKsiegowyWgUID", table, 2024, uid), eval("FunkcjeKsiegowe()"));
+            EXPECT_EQ(entries("edytujDokumentKsiegowyWgUID", table, NIL, uid), eval("FunkcjeKsiegowe()"));
+        }
+    EXPECT_EQ(user.failures.size(), 12U);
+    EXPECT_EQ(std::ranges::count(user.failures, "Nie odnaleziono dokumentu do usunięcia."), 6);
+    EXPECT_EQ(std::ranges::count(user.failures, "Nie odnaleziono dokumentu do edycji."), 6);
+    EXPECT_THAT(user.questions, IsEmpty());
+    EXPECT_EQ((Array{rowsOf("WPISY", {"NUMER_DOK"}), rowsOf("DZIENNIK", {"NUMER_DOK"})}), before);
+}
+
 TEST_P(EntryDeletion, OfAReversalOrAnEntryWithoutANumberAsksNothing) {
     addLinkedEntry({{"STORNO", true}});
     EXPECT_EQ(entries("usunDokumentKsiegowy"), true);

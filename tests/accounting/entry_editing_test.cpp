@@ -124,6 +124,21 @@ TEST_P(EntryCopying, ThatCannotBeWholeLeavesTheEntryWhereItIs) {
     EXPECT_EQ(rowsOf("DZIENNIK", {"NUMER_DOK"}), Array());
 }
 
+TEST_P(EntryCopying, ToNoTableNamesWhatWasGiven) {
+    standOn("WPISY", invoice);
+    const ExpectAreaKept kept;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"(there is no table "")"},
+        {"BRAK", "there is no table BRAK"},
+        {yearFolder(2024), "there is no table " + yearFolder(2024)},
+    };
+    for (const auto& [target, error] : cases)
+        for (const char* message : {"copyRecord", "moveRecord"})
+            EXPECT_THAT(errorOf([&] { entries(message, "WPISY", target); }), testing::EndsWith(error))
+                << message << " to \"" << target << '"';
+    EXPECT_EQ(rowsOf("WPISY", copied), oneInvoice);
+}
+
 TEST_P(EntryCopying, DoesNotTakeAnUnreadableMemoForAnEmptyOne) {
     dropFields("WPISY", {"NOTATKI"});
     standOn("WPISY", Fields());

@@ -293,5 +293,16 @@ TEST_P(Contractors, GiveADocumentTheirFurtherParties) {
     EXPECT_FALSE(XQL("FROM OBROTYP WHERE ROK={1} AND SYMBOL={2} AND NUMER={3}", 2024, "WZ ", 9));
 }
 
+TEST_P(Contractors, GiveADocumentWithoutOneNoParties) {
+    addRow("KLIENTP", {{"NAZWA_SKRF", ""}, {"ROLA", 9}, {"NAZWA_PEL", "Nikogo"}});
+    standOn("OBROTYD", {{"NAZWA_SKR", ""}, {"SYMBOL", "FA"}, {"MIESIAC", 0}, {"NUMER", 1}});
+    const ExpectAreaKept kept;
+
+    EXPECT_EQ(kontrahent("wstawPodmiotyDoDokumentuMagazynowego"), eval("Kontrahent()"));
+    kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "   ", 2024, "FA ", 1, 1);
+    kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "", 2024, "FA ", 0, 2);
+    EXPECT_EQ(rowsOf("OBROTYP", {"NUMER"}), Array());
+}
+
 }  // namespace
 }  // namespace vostrel

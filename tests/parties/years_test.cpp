@@ -1,7 +1,15 @@
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/morwal/data_folders.hpp"
+#include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/binding.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/files.hpp"
+#include "platform/storage/dbf/dbf_storage.hpp"
+#include "settlements/fixture.hpp"
+#include "support/child_process.hpp"
 #include "support/messages.hpp"
 #include "support/scripted_user.hpp"
 #include "support/temporary_folder.hpp"
@@ -10,6 +18,8 @@ namespace vostrel {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 const Receiver daneRoczne("DaneRoczne");
@@ -101,6 +111,108 @@ TEST_F(YearChoice, AsksNothingAboutOneYearOrNone) {
 
     EXPECT_THAT(chosen, ElementsAre(2020, 2023));
     EXPECT_THAT(user.windows, IsEmpty());
+}
+
+/// The firm's years, as the rules that write in them see them.
+class FirmYears : public SettlementTest {
+protected:
+    ScriptedUser user;
+    const Receiver kontrahent{"Kontrahent"};
+    const Receiver entries{"FunkcjeKsiegowe"};
+};
+ON_BOTH_STORAGES(FirmYears);
+
+TEST_P(FirmYears, ThatRulesWriteInAreTheFoldersOfFourDigits) {
+    // A copy of 2024's folder that the user made before a risky change, named by its date. On SQL its files are
+    // what another program keeps there; the database is not copied.
+    const std::string copy = root() + "/20240131";
+    makeFolder(copy);
+    for (const TableDefinition& table : dictionary())
+        if (table.perYear())
+            createDbfTable(dbfTablePath(copy, table.name), table.layout);
+    addRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}});
+    for (const int year : {2024, 20240131}) {
+        addRow("WPISY", entry({{"ROK", 2024}, {"BRUTTO", 100}}), year);
+        pay(40, now, {{"ROK", 2024}}, year);
+    }
+
+    kontrahent("zmienNaSpecjalnego", "ŻUBR", "ABC", false, false);
+    user.willAnswer({ScriptedUser::yes});
+    settlements("aktualizujZaplaconoWszystkichDokumentow");
+
+    const auto rowsOfYear = [](int year) {
+        return Array{rowsOf("WPISY", {"NAZWA_SKR", "WARTOSC_Z"}, year), rowsOf("ZAPLATK", {"NAZWA_SKR"}, year)};
+    };
+    EXPECT_EQ(rowsOfYear(2024), eval("{{{'ABC', 40}}, {{'ABC'}}}"));
+    EXPECT_EQ(rowsOfYear(20240131), eval("{{{'ŻUBR', 0}}, {{'ŻUBR'}}}"));
+    EXPECT_EQ(daneRoczne("dostepneLata"), (Array{2023, 2024, 20240131}));
+}
+
+TEST_P(FirmYears, ThatTheFirmLacksAreWrittenByNoRule) {
+    // Rows of 1999 stay in the database when the year's folder is gone, and another program may write such rows.
+    createFirm(root(), {1999}, GetParam());
+    const Fields of1999{{"ROK", 1999}, {"UID", "U000001999"}, {"BRUTTO", 100}};
+    addRow("KLIENTP", {{"NAZWA_SKRF", "ŻUBR"}, {"ROLA", 1}});
+    addRow("WPISY", entry(of1999), 1999);
+    addRow("DZIENNIK", entry(of1999), 1999);
+    pay(40, now, {{"ROK", 1999}}, 1999);
+    std::filesystem::remove_all(root() + "/1999");
+    const auto rowsOf1999 = [] {
+        Array rows;
+        for (const auto& [table, field] :
+             {std::pair{"WPISY", "WARTOSC_Z"}, {"DZIENNIK", "WARTOSC_Z"}, {"ZAPLATK", "KWOTA"}, {"OBROTYP", "ROLA"}})
+            for (const RowView& row : XQL("FROM " + std::string(table) + " WHERE ROK={1}", 1999))
+                rows.add(Array{table, row.value(field)});
+        return rows;
+    };
+    const Value before = rowsOf1999();
+    EXPECT_EQ(before.array().size(), onSql() ? 3U : 0U);
+    standOn("WPISY", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 10}}));
+    const ExpectAreaKept kept;
+
+    const std::string lacking = "there is no table " + yearFolder(1999);
+    EXPECT_THAT(errorOf([&] { kontrahent("wstawPodmiotyDoDokumentuMagazynowego", "ŻUBR", 1999, "FA ", 0, 1); }),
+                EndsWith(lacking + "OBROTYP"));
+    EXPECT_THAT(errorOf([&] { settlements("wprowadzZaplateDoDokumentu", 1999); }), EndsWith(lacking + "ZAPLATK"));
+    for (const char* message : {"copyRecord", "moveRecord"})
+        EXPECT_THAT(errorOf([&] { entries(message, "WPISY", yearFolder(1999) + "DZIENNIK"); }),
+                    EndsWith(lacking + "DZIENNIK"));
+    EXPECT_EQ(settlements("usunZaplateDoDokumentu", 1999), NIL);
+    EXPECT_EQ(settlements("aktualizujZaplacono", "ŻUBR", "FV 1", issued, 1999), NIL);
+    EXPECT_EQ(entries("usunDokumentKsiegowyWgUID", "DZIENNIK", 1999, "U000001999"), eval("FunkcjeKsiegowe()"));
+    EXPECT_EQ(entries("edytujDokumentKsiegowyWgUID", "WPISY", 1999, "U000001999"), eval("FunkcjeKsiegowe()"));
+
+    EXPECT_THAT(user.failures,
+                ElementsAre("Nie odnaleziono dokumentu do usunięcia.", "Nie odnaleziono dokumentu do edycji."));
+    EXPECT_THAT(user.questions, IsEmpty());
+    EXPECT_EQ(rowsOf1999(), before);
+    EXPECT_FALSE(pathExists(root() + "/1999"));
+    EXPECT_EQ(rowsOf("WPISY", {"WARTOSC_Z"}), eval("{{10}}"));
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), Array());
+}
+
+TEST_P(FirmYears, ThatCannotBeListedGiveNoMaintenanceRunDone) {
+    namespace fs = std::filesystem;
+    addRow("WPISY", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 9}}));
+    pay(40, now);
+    // Another user may write the tables, but the root's names cannot be read.
+    constexpr fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    constexpr fs::perms reading = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& found : fs::recursive_directory_iterator(root()))
+        fs::permissions(found.path(), found.is_directory() ? fs::perms::all : writing, fs::perm_options::add);
+    fs::permissions(root(), fs::perms::all & ~reading);
+
+    EXPECT_TRUE(ChildProcess([&] {
+                    constexpr uid_t nobody = 65534;
+                    ASSERT_TRUE(geteuid() != 0 || setuid(nobody) == 0);
+                    user.willAnswer({ScriptedUser::yes});
+                    EXPECT_THAT(errorOf([&] { settlements("aktualizujZaplaconoWszystkichDokumentow"); }),
+                                HasSubstr("cannot be listed"));
+                    EXPECT_THAT(user.notices, IsEmpty());
+                    EXPECT_FALSE(user.busy);
+                }).succeeds());
+    fs::permissions(root(), fs::perms::all);
+    EXPECT_EQ(column("WPISY", "WARTOSC_Z"), Array{9});
 }
 
 }  // namespace

@@ -58,8 +58,14 @@ std::vector<int> yearsUnderRoot(YearEntries entries) {
         if (const std::string name = trim(entry); isDigits(name) && name.front() != '0' && name.size() <= mostDigits)
             years.insert(std::stoi(name));
     if (entries == YearEntries::folders)
-        std::erase_if(years, [](int year) { return std::to_string(year).size() != 4 || !isFolder(yearFolder(year)); });
+        std::erase_if(years, [](int year) { return !hasYearFolder(year); });
     return {years.begin(), years.end()};
+}
+
+bool hasYearFolder(int year) {
+    constexpr int firstYear = 1000;
+    constexpr int lastYear = 9999;
+    return year >= firstYear && year <= lastYear && !KatalogKorzenia().empty() && isFolder(yearFolder(year));
 }
 
 }  // namespace vostrel

@@ -32,6 +32,10 @@ enum class YearEntries {
 /// The years that the data root's entries name, each once, ascending. Raises an error when the root cannot be listed.
 std::vector<int> yearsUnderRoot(YearEntries entries);
 
+/// Whether the firm has a year, on either storage: the data root holds its folder, named by the four digits alone.
+/// The database keeps any year that a row gives it, but a year without its folder is not the firm's to write in.
+bool hasYearFolder(int year);
+
 /// Makes another year the current one until the end of the scope.
 class [[nodiscard]] SwitchedYear {
 public:

@@ -29,11 +29,12 @@ std::unique_ptr<SqlDatabase> openDatabase(const std::string& path) {
     return database;
 }
 
-/// The year whose folder under the data root this is.
+/// The year whose folder under the data root this is. None for a year that the firm lacks: the database would
+/// give it a table, where files have none.
 std::optional<int> yearOfFolder(std::string_view folder) {
     const std::string path = nativePath(folder);
     const std::string name = right(path, 4);
-    if (isDigits(name) && path == nativePath(yearFolder(std::stoi(name))))
+    if (isDigits(name) && path == nativePath(yearFolder(std::stoi(name))) && hasYearFolder(std::stoi(name)))
         return std::stoi(name);
     return std::nullopt;
 }
@@ -44,7 +45,8 @@ std::shared_ptr<Table> tableOfOtherSqlFirm(std::string_view folder, std::string_
     const std::string root = path.substr(0, path.rfind('/') + 1);
     const std::string year = path.substr(root.size());
     const TableDefinition* definition = findTableDefinition(name);
-    if (definition == nullptr || !definition->perYear() || root.empty() || year.size() != 4 || !isDigits(year))
+    if (definition == nullptr || !definition->perYear() || root.empty() || year.size() != 4 || !isDigits(year) ||
+        !isFolder(path))
         return nullptr;
     const auto database = findPath(firmDatabasePath(root));
     return database ? openDatabase(*database)->table(*definition, std::stoi(year)) : nullptr;

@@ -21,15 +21,15 @@ const Receiver daneRoczne("DaneRoczne");
 /// The data root's entries, as each caller that walks the years takes them.
 struct YearsSeen {
     Value dostepneLata;           ///< what the host and the multi-year rules are told
-    std::vector<int> renamed;     ///< the folders that a short-name change walks
-    std::vector<int> withTables;  ///< the folders that can hold a year's tables: the enumerator, the asset register
+    std::vector<int> named;       ///< the same, or an error where the root cannot be listed
+    std::vector<int> withTables;  ///< the folders that can hold a year's tables, which the rules that write walk
     int opened = 0;               ///< the year that a firm is opened in
 
     bool operator==(const YearsSeen&) const = default;
 };
 
 void PrintTo(const YearsSeen& seen, std::ostream* stream) {
-    *stream << seen.dostepneLata << ' ' << ::testing::PrintToString(seen.renamed) << ' '
+    *stream << seen.dostepneLata << ' ' << ::testing::PrintToString(seen.named) << ' '
             << ::testing::PrintToString(seen.withTables) << ' ' << seen.opened;
 }
 
