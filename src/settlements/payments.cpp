@@ -18,10 +18,11 @@ namespace {
 
 constexpr int najwiecejWycofywanych = 25;
 
-/// A payment that is to be deleted, or lowered by `nWycofane`. Its lock is taken before any of them is written.
+/// A payment that is to be deleted, or lowered from `nPrzed` to `nZostaje`. Its lock is taken before any of them is
+/// written.
 struct Wycofanie {
     int nRekord;
-    Decimal nWycofane;
+    Decimal nPrzed;
     Decimal nZostaje;
     bool lUsun;
     Lock blokada;
@@ -32,13 +33,6 @@ struct Wycofanie {
 struct Plan {
     std::vector<Wycofanie> aKroki;
     Decimal nNiepokryte;
-
-    Decimal doWycofaniaPo(std::size_t nKrok) const {
-        Decimal nSuma;
-        for (std::size_t nDalszy = nKrok + 1; nDalszy < aKroki.size(); ++nDalszy)
-            nSuma += aKroki[nDalszy].nWycofane;
-        return nSuma;
-    }
 };
 
 /// Locks the payment and reads it anew; false, and no lock, when it no longer meets the test.
@@ -77,7 +71,7 @@ Plan zKolejnych(const KluczRozrachunku& dokument, const Decimal& nKwota) {
         const Decimal nZaplata = zaplata.number("KWOTA");
         const bool lUsun = nZaplata <= plan.nNiepokryte;
         const Decimal nWycofane = lUsun ? nZaplata : plan.nNiepokryte;
-        plan.aKroki.push_back({zaplata.recordNumber(), nWycofane, nZaplata - nWycofane, lUsun, std::move(blokada)});
+        plan.aKroki.push_back({zaplata.recordNumber(), nZaplata, nZaplata - nWycofane, lUsun, std::move(blokada)});
         plan.nNiepokryte -= nWycofane;
     }
     return plan;
@@ -90,87 +84,101 @@ Plan zaplanuj(const KluczRozrachunku& dokument, const Decimal& nKwota) {
     return zKolejnych(dokument, nKwota);
 }
 
-// On files, a deletion's step that a stop may leave half done: the entry already lowered, its payment not yet
-// changed. It is noted in a file beside the payments from before the entry is written until the payment is, and the
-// next deletion of that entry finishes it. SQL needs none: there the steps are one transaction.
+// On files, what a taking back is still to do to the payments is noted in a file beside them from before the first
+// is written until the last is, and the next taking back for that entry finishes it instead of starting anew. SQL
+// needs none: there the payments change in one transaction.
 
-std::string plikKroku(const KluczRozrachunku& dokument) {
-    return yearFolder(dokument.nRok) + "ZAPLATK.jrn";
-}
-
-std::string czyjKrok(const KluczRozrachunku& dokument, const RowView& wpis) {
+std::string czyjePlany(const KluczRozrachunku& dokument, const RowView& wpis) {
     return join({dokument.cNazwaSkr, dokument.cNumerDok, dokument.dData.toString(), std::to_string(dokument.nRok),
                  std::string(wpis.tableName()), std::to_string(wpis.recordNumber())},
                 "\t");
 }
 
-void zapiszKrok(const KluczRozrachunku& dokument, const RowView& wpis, const Decimal& nWpisPo, const Wycofanie& krok,
-                const Decimal& nPrzed) {
-    replaceFile(plikKroku(dokument), join({czyjKrok(dokument, wpis), nWpisPo.toString(), std::to_string(krok.nRekord),
-                                           krok.lUsun ? "1" : "0", nPrzed.toString(), krok.nZostaje.toString()},
-                                          "\n"));
+std::string plikPlanu(const KluczRozrachunku& dokument, const RowView& wpis) {
+    return yearFolder(dokument.nRok) + "ZAPLATK-" + std::to_string(lockPlaceOf(czyjePlany(dokument, wpis))) + ".jrn";
 }
 
-/// Makes the change to the payment that a stopped deletion of this entry had noted, when the entry shows that it
-/// got so far and the payment that it has not.
-void dokonczKrok(const RowView& wpis, const KluczRozrachunku& dokument) {
-    const std::optional<std::string> cKrok = readFile(plikKroku(dokument));
-    if (!cKrok)
-        return;
-    const std::vector<std::string> aKrok = split(*cKrok, "\n");
-    if (aKrok.size() != 6 || aKrok[0] != czyjKrok(dokument, wpis))
-        return;
-    if (wpis.number("WARTOSC_Z") == Decimal::parse(aKrok[1])) {
-        const RowView zaplata = openRecord(yearFolder(dokument.nRok) + "ZAPLATK", std::stoi(aKrok[2]));
-        const auto przed = [&](const RowView& wiersz) {
-            return !wiersz.atEnd() && wiersz.number("KWOTA") == Decimal::parse(aKrok[4]);
-        };
-        if (const Lock blokada = zablokujJesli(zaplata, przed)) {
-            if (aKrok[3] == "1")
-                USUNREKORD(zaplata);
-            else
-                zaplata.set("KWOTA", *Decimal::parse(aKrok[5]));
-        }
+void zapiszPlan(const KluczRozrachunku& dokument, const RowView& wpis, const Plan& plan) {
+    std::vector<std::string> aWiersze{czyjePlany(dokument, wpis), wpis.number("WARTOSC_Z").toString(),
+                                      plan.nNiepokryte.toString()};
+    for (const Wycofanie& krok : plan.aKroki)
+        aWiersze.push_back(join(
+            {std::to_string(krok.nRekord), krok.lUsun ? "1" : "0", krok.nPrzed.toString(), krok.nZostaje.toString()},
+            "\t"));
+    replaceFile(plikPlanu(dokument, wpis), join(aWiersze, "\n"));
+}
+
+void zmien(const RowView& zaplata, const Wycofanie& krok) {
+    if (krok.lUsun)
+        USUNREKORD(zaplata);
+    else
+        zaplata.set("KWOTA", krok.nZostaje);
+}
+
+/// Finishes what a taking back for this entry that stopped had noted: each payment that it has not changed yet.
+/// Answers what none of them covered; nothing when there was none, or the entry's paid amount has changed since.
+std::optional<Decimal> dokonczPlan(const RowView& wpis, const KluczRozrachunku& dokument, bool lUsuwany) {
+    const std::string cPlik = plikPlanu(dokument, wpis);
+    const std::optional<std::string> cPlan = readFile(cPlik);
+    if (!cPlan)
+        return std::nullopt;
+    const std::vector<std::string> aWiersze = split(*cPlan, "\n");
+    const Decimal nZaplacono = wpis.number("WARTOSC_Z");
+    if (aWiersze.size() < 3 || aWiersze[0] != czyjePlany(dokument, wpis))
+        return std::nullopt;
+    // Another taking back was asked for since, of what the entry then showed.
+    if (Decimal::parse(aWiersze[1]) != nZaplacono && !(lUsuwany && nZaplacono.isZero())) {
+        removeFile(cPlik);
+        return std::nullopt;
     }
-    removeFile(plikKroku(dokument));
+    for (std::size_t nWiersz = 3; nWiersz < aWiersze.size(); ++nWiersz) {
+        const std::vector<std::string> aKrok = split(aWiersze[nWiersz], "\t");
+        const Wycofanie krok{
+            std::stoi(aKrok.at(0)), *Decimal::parse(aKrok.at(2)), *Decimal::parse(aKrok.at(3)), aKrok.at(1) == "1", {}};
+        const RowView zaplata = openRecord(yearFolder(dokument.nRok) + "ZAPLATK", krok.nRekord);
+        const auto przed = [&](const RowView& wiersz) {
+            return !wiersz.atEnd() && wiersz.number("KWOTA") == krok.nPrzed;
+        };
+        if (const Lock blokada = zablokujJesli(zaplata, przed))
+            zmien(zaplata, krok);
+    }
+    if (lUsuwany && !nZaplacono.isZero())
+        wpis.set("WARTOSC_Z", 0);
+    removeFile(cPlik);
+    return Decimal::parse(aWiersze[2]).value_or(0);
 }
 
-/// Takes the amount back as planned. `wpis`, when given, is the entry being deleted: it keeps what is still to be
-/// taken back as each payment goes, so that when this stops half way, doing it again takes back only the rest.
-void wycofaj(const KluczRozrachunku& dokument, const Plan& plan, const RowView* wpis) {
+/// Takes the amount back as planned. `lUsuwany`: the entry is being deleted, and its paid amount becomes 0 first, so
+/// that a deletion that stops afterwards takes back nothing more when it is done again.
+void wycofaj(const RowView& wpis, const KluczRozrachunku& dokument, const Plan& plan, bool lUsuwany) {
+    const auto wyzeruj = [&] {
+        if (lUsuwany && !wpis.empty("WARTOSC_Z"))
+            wpis.set("WARTOSC_Z", 0);
+    };
     if (plan.aKroki.empty()) {
-        if (wpis != nullptr && !wpis->empty("WARTOSC_Z"))
-            wpis->set("WARTOSC_Z", 0);
+        wyzeruj();
         return;
     }
     const std::string cZaplaty = yearFolder(dokument.nRok) + "ZAPLATK";
     const RowView pierwsza = openRecord(cZaplaty, plan.aKroki.front().nRekord);
     const AllOrNone razem(pierwsza);
-    const bool lNotuj = wpis != nullptr && !razem.undoes();
-    for (std::size_t nKrok = 0; nKrok < plan.aKroki.size(); ++nKrok) {
-        const Wycofanie& krok = plan.aKroki[nKrok];
-        const Decimal nPozostaje = plan.doWycofaniaPo(nKrok);
-        const RowView zaplata = nKrok == 0 ? pierwsza : openRecord(cZaplaty, krok.nRekord);
-        if (lNotuj)
-            zapiszKrok(dokument, *wpis, nPozostaje, krok, zaplata.number("KWOTA"));
-        if (wpis != nullptr)
-            wpis->set("WARTOSC_Z", nPozostaje);
-        try {
-            if (krok.lUsun)
-                USUNREKORD(zaplata);
-            else
-                zaplata.set("KWOTA", krok.nZostaje);
-        } catch (...) {
-            if (lNotuj) {
-                wpis->set("WARTOSC_Z", nPozostaje + krok.nWycofane);
-                removeFile(plikKroku(dokument));
-            }
-            throw;
-        }
-        if (lNotuj)
-            removeFile(plikKroku(dokument));
-    }
+    if (!razem.undoes())
+        zapiszPlan(dokument, wpis, plan);
+    wyzeruj();
+    for (std::size_t nKrok = 0; nKrok < plan.aKroki.size(); ++nKrok)
+        zmien(nKrok == 0 ? pierwsza : openRecord(cZaplaty, plan.aKroki[nKrok].nRekord), plan.aKroki[nKrok]);
     razem.keep();
+    if (!razem.undoes())
+        removeFile(plikPlanu(dokument, wpis));
+}
+
+/// What none of the payments covered.
+Decimal wycofajRaz(const RowView& wpis, const KluczRozrachunku& dokument, bool lUsuwany) {
+    if (std::optional<Decimal> nNiepokryte = dokonczPlan(wpis, dokument, lUsuwany))
+        return *nNiepokryte;
+    const Plan plan = zaplanuj(dokument, wpis.number("WARTOSC_Z"));
+    wycofaj(wpis, dokument, plan, lUsuwany);
+    return plan.nNiepokryte;
 }
 
 void sledzNiepokryte(const Decimal& nNiepokryte) {
@@ -195,21 +203,17 @@ void wprowadzZaplateDoDokumentu(const RowView& wpis, std::optional<int> nRok) {
 }
 
 void usunZaplateDoDokumentu(const RowView& wpis, const KluczRozrachunku& dokument) {
-    const Plan plan = zaplanuj(dokument, wpis.number("WARTOSC_Z"));
-    wycofaj(dokument, plan, nullptr);
-    if (!plan.nNiepokryte.isZero()) {
-        sledzNiepokryte(plan.nNiepokryte);
+    if (const Decimal nNiepokryte = wycofajRaz(wpis, dokument, false); !nNiepokryte.isZero()) {
+        sledzNiepokryte(nNiepokryte);
         aktualizujZaplacono(dokument);
     }
 }
 
 bool usunZaplateUsuwanegoWpisu(const RowView& wpis, const KluczRozrachunku& dokument) {
-    dokonczKrok(wpis, dokument);
-    const Plan plan = zaplanuj(dokument, wpis.number("WARTOSC_Z"));
-    wycofaj(dokument, plan, &wpis);
-    if (plan.nNiepokryte.isZero())
+    const Decimal nNiepokryte = wycofajRaz(wpis, dokument, true);
+    if (nNiepokryte.isZero())
         return false;
-    sledzNiepokryte(plan.nNiepokryte);
+    sledzNiepokryte(nNiepokryte);
     return true;
 }
 
