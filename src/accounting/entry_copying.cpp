@@ -36,8 +36,11 @@ void moveRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view 
     const Lock blokada = zablokujIstniejacy(wpis);
     if (!blokada)
         throw RuntimeError("the entry has already been moved or deleted");
+    // Where the storage can, so that a stop between the two leaves the entry in one of the tables.
+    const AllOrNone razem(wpis);
     copyRecord(wpis, cZrodlo, cCel);
     USUNREKORD(wpis);
+    razem.keep();
 }
 
 }  // namespace vostrel::FunkcjeKsiegowe

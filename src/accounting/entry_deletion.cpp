@@ -33,19 +33,15 @@ void wyslijONim(const RowView& wpis, std::string_view cKlasa, std::string_view c
 }
 
 void usunZZaplataIZalacznikami(const RowView& wpis, const KluczRozrachunku& dokument) {
-    const bool lZZaplata = !isBlank(dokument.cNumerDok);
-    if (lZZaplata)
-        FunkcjeRozliczenia::usunZaplateDoDokumentu(wpis, dokument);
-    try {
-        wyslijONim(wpis, "EdycjaWpisu", "usunZalaczniki");
-        wyslijONim(wpis, "PortalApi", "usunDokument");
-    } catch (...) {
-        // The payment is gone. Another try would take its amount out of the document's other payments.
-        if (lZZaplata)
-            wpis.set("WARTOSC_Z", 0);
-        throw;
-    }
+    const bool lNiepokryte =
+        !isBlank(dokument.cNumerDok) && FunkcjeRozliczenia::usunZaplateUsuwanegoWpisu(wpis, dokument);
+    wyslijONim(wpis, "EdycjaWpisu", "usunZalaczniki");
+    wyslijONim(wpis, "PortalApi", "usunDokument");
+    const bool lStorno = wpis.logical("STORNO");
     USUNREKORD(wpis);
+    // The entry took no share of the payments while it was still there. Any other deletion spreads them afterwards.
+    if (lNiepokryte && lStorno)
+        FunkcjeRozliczenia::aktualizujZaplacono(dokument);
 }
 
 /// The part that the other workstations wait for, so it asks nothing. Answers the entry as it was under its lock,

@@ -94,6 +94,9 @@ Przeliczenie FunkcjeAmortyzacji::przelicz(const RowView& srodek, std::optional<i
         nWolnyLimit = limitDeMinimis(miesiac.nRok) - xSuma.number();
     }
 
+    // The documents settled and the asset that takes them in are stored together, where the storage can: settled
+    // without it, a correction's change of the accumulated depreciation would reach no month.
+    const std::optional<AllOrNone> razem = lZapis ? std::optional<AllOrNone>(srodek) : std::nullopt;
     // Read before a period's months store theirs: the period is then stored over them, as one.
     const ZmianyZDokumentow zmiany = lZapis ? rozliczDokumenty(srodek, miesiac, nWolnyLimit) : ZmianyZDokumentow();
     const PodstawaOdpisu podstawa = podstawaOdpisu(srodek, zmiany, nPozostala);
@@ -112,12 +115,15 @@ Przeliczenie FunkcjeAmortyzacji::przelicz(const RowView& srodek, std::optional<i
         // A month that stores nothing takes nothing in. A correction settled here would have its change of the
         // accumulated depreciation stored by no month at all.
         cofnijRozliczenie(srodek, miesiac, zmiany);
+        razem->keep();
         return {nOdpis, srodek.number("UMORZENIE"), odpis.rodzaj, xSuma, odpis.lZawieszona};
     }
-    if (lZapis)
+    if (lZapis) {
         srodek.set({{"WART_INWEN", podstawa.nPozostala - nOdpis},
                     {"UMORZENIE", nUmorzenie + nOdpis},
                     {"DATA_OAM", OSTATNIDZIENMIESIACA(miesiac.nRok, miesiac.nMiesiac)}});
+        razem->keep();
+    }
     return {nOdpis + zmiany.nZmianaOdpisu, nUmorzenie, odpis.rodzaj, xSuma, odpis.lZawieszona};
 }
 

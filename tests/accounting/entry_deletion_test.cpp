@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
@@ -13,6 +14,7 @@
 namespace vostrel {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -316,6 +318,107 @@ TEST_P(EntryDeletion, HoldsTheSectionOnlyUntilTheRowIsGoneOrAHostClassFails) {
     EXPECT_EQ(column("DZIENNIK", "BRUTTO"), Array{});
     EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{25});
     EXPECT_EQ(blockRuns, 0);
+}
+
+/// Deletions of one entry of a document that another entry shares, each stopped at a point and then done again.
+class StoppedDeletion : public EntryDeletion {
+protected:
+    // Each process opens the firm's files for itself.
+    StoppedDeletion() { closeFirmDatabase(); }
+
+    /// Invoice FV n of two entries, paid 150 and 50 by payments of 100, 50 and 50 made after its date; the first
+    /// entry has the identifier An.
+    static std::string invoice(int n) {
+        const std::string cNumer = "FV " + std::to_string(n);
+        addRow("DZIENNIK",
+               entry({{"NUMER_DOK", cNumer}, {"UID", "A" + std::to_string(n)}, {"BRUTTO", 150}, {"WARTOSC_Z", 150}}));
+        addRow("DZIENNIK", entry({{"NUMER_DOK", cNumer}, {"BRUTTO", 50}, {"WARTOSC_Z", 50}}));
+        for (const auto& [amount, day] : {std::pair{100, now}, {50, now + 1}, {50, now + 2}})
+            pay(amount, day, {{"NUMER_DOK", cNumer}});
+        return cNumer;
+    }
+
+    static Query rowsOfInvoice(std::string_view table, const std::string& cNumer) {
+        return XQL("FROM " + std::string(table) + " WHERE ROK={1} AND NUMER_DOK={2}", 2024, cNumer);
+    }
+
+    /// Its entries' values and paid amounts, and its payments' dates and amounts.
+    static std::string rowsOf(const std::string& dokument) {
+        Array entries;
+        for (const RowView& row : rowsOfInvoice("DZIENNIK", dokument))
+            entries.add(Array{row.value("BRUTTO"), row.value("WARTOSC_Z")});
+        Array payments;
+        for (const RowView& row : rowsOfInvoice("ZAPLATK", dokument))
+            payments.add(Array{row.value("DATA"), row.value("KWOTA")});
+        return literal(Array{entries, payments});
+    }
+
+    /// Deletes the first entry as the host does, wherever it is in its table.
+    void deleteFirst(const std::string& dokument) {
+        const Query first = rowsOfInvoice("DZIENNIK", dokument);
+        ASSERT_TRUE(first);
+        user.willAnswer({user.yes});
+        EXPECT_EQ(Receiver("FunkcjeKsiegowe")("usunDokumentKsiegowyWgUID", "DZIENNIK", 2024, first->text("UID"), NIL),
+                  NIL);
+    }
+
+    /// Runs in a process that shares no open file, and so no lock, with the ones that are killed.
+    static bool elsewhere(const std::function<void()>& work) { return ChildProcess(work).succeeds(); }
+
+    static inline const std::string untouched =
+        R"({{{150.00, 150.00}, {50.00, 50.00}}, )"
+        R"({{StoD("20240510"), 100.00}, {StoD("20240511"), 50.00}, {StoD("20240512"), 50.00}}})";
+    static inline const std::string deleted = R"({{{50.00, 50.00}}, {{StoD("20240512"), 50.00}}})";
+};
+ON_BOTH_STORAGES(StoppedDeletion);
+
+TEST_P(StoppedDeletion, NeverStopped) {
+    const std::string dokument = invoice(0);
+    EXPECT_EQ(rowsOf(dokument), untouched);
+    deleteFirst(dokument);
+    EXPECT_EQ(rowsOf(dokument), deleted);
+}
+
+TEST_P(StoppedDeletion, KilledAtAnyOfItsWritesAndDoneAgain) {
+    int write = 1;
+    for (;; ++write) {
+        ASSERT_TRUE(elsewhere([&] { invoice(write); }));
+        const std::string dokument = "FV " + std::to_string(write);
+        if (!ChildProcess::killedAtWrite(write, [&] { deleteFirst(dokument); }))
+            break;
+        ASSERT_TRUE(elsewhere([&] {
+            const std::string left = rowsOf(dokument);
+            deleteFirst(dokument);
+            EXPECT_EQ(rowsOf(dokument), deleted) << "killed at write " << write << ", which left " << left;
+        }));
+    }
+    EXPECT_EQ(rowsOf("FV " + std::to_string(write)), deleted);
+    EXPECT_GT(write, 3);
+}
+
+TEST_P(StoppedDeletion, WaitingForARowThatAnotherWorkstationHoldsAndDoneAgain) {
+    for (const auto& [table, row] : {std::pair{"DZIENNIK", 1}, {"ZAPLATK", 1}, {"ZAPLATK", 2}}) {
+        const int n = row + (table[0] == 'Z' ? 1 : 0);
+        ASSERT_TRUE(elsewhere([&] { invoice(n); }));
+        const std::string dokument = "FV " + std::to_string(n);
+        ChildProcess other([&] {
+            Query rows = rowsOfInvoice(table, dokument);
+            for (int skipped = 1; skipped < row; ++skipped)
+                rows->cursor().skip();
+            const Lock held = RECLOCK(*rows);
+            raise(SIGSTOP);
+        });
+        other.awaitStop();
+        ChildProcess waiting([&] { deleteFirst(dokument); });
+        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(elsewhere([&] { EXPECT_EQ(rowsOf(dokument), untouched) << table << ' ' << row; }));
+        waiting.kill();
+        other.kill();
+        ASSERT_TRUE(elsewhere([&] {
+            deleteFirst(dokument);
+            EXPECT_EQ(rowsOf(dokument), deleted) << table << ' ' << row;
+        }));
+    }
 }
 
 }  // namespace

@@ -146,5 +146,36 @@ TEST_P(EntryCopying, DoesNotTakeAnUnreadableMemoForAnEmptyOne) {
     EXPECT_EQ(rowsOf("WPISY", {"ROK"}).array().size(), 1U);
 }
 
+TEST_P(EntryCopying, KilledAtAnyOfItsWritesAMoveLeavesTheEntryInOneTableOrOnFilesInBoth) {
+    // Each process opens the firm's files for itself, so that none shares the locks of the one that is killed.
+    closeFirmDatabase();
+    const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
+    const auto copies = [](const std::string& cNumer) {
+        int nCopies = 0;
+        for (const char* cTabela : {"WPISY", "DZIENNIK"}) {
+            const Value rows = rowsOf(cTabela, {"NUMER_DOK"});
+            nCopies += static_cast<int>(std::ranges::count(rows.array(), Value(Array{cNumer})));
+        }
+        return nCopies;
+    };
+    int write = 1;
+    for (;; ++write) {
+        const std::string cNumer = "FV " + std::to_string(write);
+        ASSERT_TRUE(elsewhere([&] { addRow("WPISY", {{"NUMER_DOK", cNumer}}); }));
+        const int record = write;
+        if (!ChildProcess::killedAtWrite(write, [&] {
+                standOn("WPISY", record);
+                entries("moveRecord", "WPISY", "DZIENNIK");
+            }))
+            break;
+        ASSERT_TRUE(elsewhere([&] {
+            const int nCopies = copies(cNumer);
+            EXPECT_TRUE(nCopies == 1 || (nCopies == 2 && !onSql())) << nCopies << " after write " << write;
+        }));
+    }
+    EXPECT_EQ(copies("FV " + std::to_string(write)), 1);
+    EXPECT_GT(write, 2);
+}
+
 }  // namespace
 }  // namespace vostrel

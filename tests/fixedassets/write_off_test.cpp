@@ -1,4 +1,5 @@
 #include "fixedassets/asset_fixture.hpp"
+#include "support/child_process.hpp"
 #include "support/scripted_user.hpp"
 
 namespace vostrel {
@@ -189,6 +190,40 @@ TEST_P(WriteOffs, EndWhenTheValueRunsOut) {
     standOnAsset();
     eval("oFirma:zawieszoneMiesiace := {12}");  // later years are taken to be as this December
     EXPECT_EQ(depreciation("dataZakonczeniaAmortyzacji"), "");
+}
+
+TEST_P(WriteOffs, KilledAtAnyOfItsWritesSettleTheDocumentsOnlyWithTheAssetOnSql) {
+    // Each process opens the firm's files for itself, so that none shares the locks of the one that is killed.
+    closeFirmDatabase();
+    const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
+    int write = 1;
+    for (;; ++write) {
+        const std::string cNumer = "ST/" + std::to_string(write);
+        ASSERT_TRUE(elsewhere([&] {
+            addRow("SRODKI", {{"NR_INWEN", cNumer},
+                              {"AMORTYZ", 1},
+                              {"ST_AMORT", 10},
+                              {"WSKAZNIK", 1},
+                              {"WART_POCZ", 12000},
+                              {"DATA_ZAK", Date(2023, 6, 1)},
+                              {"DATA_PRZ", Date(2023, 6, 15)}});
+            addRow("DOKUMENT",
+                   {{"NR_INWEN", cNumer}, {"DOKUMENT", "PK"}, {"DATA_DOK", Date(2024, 2, 5)}, {"ZM_WUMORZ", 30}});
+        }));
+        const int record = write;
+        if (!ChildProcess::killedAtWrite(write, [&] {
+                const RowView asset = standOn("SRODKI", record);
+                const Lock held = RECLOCK(asset);
+                depreciation("przelicz", 2024, 2, true);
+            }))
+            break;
+        ASSERT_TRUE(elsewhere([&] {
+            const bool lSettled = rowsOf("DOKUMENT", {"ROZLICZ"}).array().at(record) == Value(Array{true});
+            const bool lStored = rowsOf("SRODKI", {"UMORZENIE"}).array().at(record) == Value(Array{130});
+            EXPECT_TRUE(lSettled == lStored || (lSettled && !onSql())) << lSettled << lStored << " at write " << write;
+        }));
+    }
+    EXPECT_GT(write, 2);
 }
 
 }  // namespace

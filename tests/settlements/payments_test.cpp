@@ -156,5 +156,40 @@ TEST_P(Payments, AMaintenanceRunThatFailsRestoresTheYearAndClosesItsWindow) {
     EXPECT_THAT(user.notices, IsEmpty());
 }
 
+TEST_P(Payments, TakenBackOnceHoweverOftenATakingBackThatWasKilledIsDoneAgain) {
+    // Each process opens the firm's files for itself, so that none shares the locks of the one that is killed.
+    closeFirmDatabase();
+    const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
+    const auto takeBackOf = [](int record) {
+        standOn("WPISY", record);
+        Receiver("FunkcjeRozliczenia")("usunZaplateDoDokumentu");
+    };
+    const auto left = [](const std::string& cNumer) {
+        Array payments;
+        for (const RowView& payment : XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", 2024, cNumer))
+            payments.add(Array{payment.value("DATA"), payment.value("KWOTA")});
+        return literal(payments);
+    };
+    int write = 1;
+    for (;; ++write) {
+        const std::string cNumer = "FV " + std::to_string(write);
+        ASSERT_TRUE(elsewhere([&] {
+            addRow("WPISY", entry({{"NUMER_DOK", cNumer}, {"BRUTTO", 500}, {"WARTOSC_Z", 120}}));
+            for (const auto& [amount, day] : {std::pair{100, now}, {50, now + 1}, {50, now + 2}})
+                pay(amount, day, {{"NUMER_DOK", cNumer}});
+        }));
+        if (!ChildProcess::killedAtWrite(write, [&] { takeBackOf(write); }))
+            break;
+        ASSERT_TRUE(elsewhere([&] {
+            const std::string before = left(cNumer);
+            takeBackOf(write);
+            EXPECT_EQ(left(cNumer), R"({{StoD("20240511"), 30.00}, {StoD("20240512"), 50.00}})")
+                << "killed at write " << write << ", which left " << before;
+            EXPECT_EQ(rowsOf("WPISY", {"WARTOSC_Z"}).array().at(write), Array{120});
+        }));
+    }
+    EXPECT_GT(write, 2);
+}
+
 }  // namespace
 }  // namespace vostrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,21 @@ int nextStatus(pid_t id) {
     int status = -1;
     waitpid(id, &status, WUNTRACED);
     return status;
+}
+
+/// Whether a traced child that stopped as it entered a system call is about to change a file's bytes.
+bool entersAWrite(pid_t id) {
+    user_regs_struct registers{};
+    ptrace(PTRACE_GETREGS, id, nullptr, &registers);
+    switch (registers.orig_rax) {
+        case SYS_write:
+        case SYS_pwrite64:
+        case SYS_writev:
+        case SYS_pwritev:
+        case SYS_pwritev2:
+        case SYS_ftruncate: return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -73,6 +90,26 @@ bool ChildProcess::killedAtStep(int step, const std::function<void()>& work) {
         }
     }
     return true;
+}
+
+bool ChildProcess::killedAtWrite(int write, const std::function<void()>& work) {
+    ChildProcess child([&] {
+        ASSERT_EQ(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr), 0);
+        raise(SIGSTOP);
+        work();
+    });
+    child.awaitStop();
+    for (int writes = 0, stops = 0;; ++stops) {
+        ptrace(PTRACE_SYSCALL, child.id_, nullptr, nullptr);
+        if (const int status = nextStatus(child.id_); !WIFSTOPPED(status)) {
+            EXPECT_EQ(status, 0);
+            child.id_ = 0;
+            return false;
+        }
+        // It stops as it enters each call, and as it leaves.
+        if (stops % 2 == 0 && entersAWrite(child.id_) && ++writes == write)
+            return true;
+    }
 }
 
 }  // namespace vostrel

@@ -26,6 +26,9 @@ public:
     /// Does the work in a child that is killed after that many system calls.
     /// False when the work ended before that.
     static bool killedAtStep(int step, const std::function<void()>& work);
+    /// Does the work in a child that is killed as it begins its that many-th write to a file, which is then not made.
+    /// False when the work ended before that.
+    static bool killedAtWrite(int write, const std::function<void()>& work);
 
 private:
     int id_;

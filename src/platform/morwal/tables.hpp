@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,23 @@ Lock COPYRECORD(const RowView& source, const RowView& target, const std::vector<
 
 /// Deletes the record, whose fields stay readable until its area moves on.
 void USUNREKORD(const RowView& row);
+
+/// The writes that follow through the storage of a row's table, kept together. On SQL they are one transaction, undone
+/// when this ends before `keep`, also by a process that dies; files keep each write as it is made.
+class [[nodiscard]] AllOrNone {
+public:
+    explicit AllOrNone(const RowView& row) : group_(row.cursor().groupWrites()) {}
+
+    /// Whether the writes are undone when this ends before `keep`.
+    bool undoes() const { return group_ != nullptr; }
+    void keep() const {
+        if (group_)
+            group_->keep();
+    }
+
+private:
+    std::unique_ptr<WriteGroup> group_;
+};
 
 /// Leaves a record locked for the host, until it calls `RECUNLOCK` or closes the area.
 void keepLocked(const RowView& row, Lock lock);

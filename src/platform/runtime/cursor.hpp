@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,6 +16,17 @@ namespace vostrel {
 struct Change {
     std::size_t field;
     Value value;
+};
+
+/// Writes through a storage that are kept together: all of them once `keep` is called, none when this ends before.
+class WriteGroup {
+public:
+    WriteGroup() = default;
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+    virtual ~WriteGroup() = default;
+
+    virtual void keep() = 0;
 };
 
 /// How long a write waits for a record that another workstation holds, before it raises an error.
@@ -57,6 +69,10 @@ public:
 
     /// Adds a record, blank but for the changes, whole or not at all. Goes to it and answers its lock.
     virtual Lock append(std::span<const Change> changes) = 0;
+
+    /// Groups the writes that this process makes from now on through any table of the same storage, this one's
+    /// included. Null where the storage keeps each write as it is made, as files do.
+    virtual std::unique_ptr<WriteGroup> groupWrites() { return nullptr; }
 
     /// The year that an appended record gets from a table that shows that year alone; none for any other.
     virtual std::optional<int> yearOfAppended() const { return std::nullopt; }

@@ -123,5 +123,29 @@ TEST_P(Tables, SurviveTheFirmBeingMadeAgain) {
     EXPECT_EQ(rowsOf("WPISY", {}, 2024).array().size(), 1U);
 }
 
+TEST_P(Tables, KeepWritesTogetherOnSqlAndEachAsItIsMadeOnFiles) {
+    addRow("ZAPLATK", {{"KWOTA", 1}});
+    addRow("ZAPLATK", {{"KWOTA", 2}});
+    const RowView first = openRecord("ZAPLATK", 1);
+    const RowView second = openRecord("ZAPLATK", 2);
+    const auto amounts = [] { return rowsOf("ZAPLATK", {"KWOTA"}); };
+    {
+        const AllOrNone together(first);
+        EXPECT_EQ(together.undoes(), onSql());
+        first.set("KWOTA", 10);
+        USUNREKORD(second);
+        (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 1"}});
+        EXPECT_EQ(first.number("KWOTA"), 10);
+    }
+    EXPECT_EQ(first.number("KWOTA"), onSql() ? 1 : 10);
+    EXPECT_EQ(amounts(), onSql() ? (Array{Array{1}, Array{2}}) : Array{Array{10}});
+    EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), onSql() ? Array{} : Array{Array{"FV 1"}});
+
+    const AllOrNone together(second);
+    first.set("KWOTA", 20);
+    together.keep();
+    EXPECT_EQ(amounts().array().at(1), Array{20});
+}
+
 }  // namespace
 }  // namespace vostrel

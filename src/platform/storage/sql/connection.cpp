@@ -67,7 +67,7 @@ void Connection::execute(const std::string& text) {
 }
 
 std::int64_t Connection::rowsWritten() const {
-    return sqlite3_total_changes64(handle_.get());
+    return sqlite3_total_changes64(handle_.get()) + undoings_;
 }
 
 std::int64_t Connection::lastInsertedId() const {
@@ -92,18 +92,24 @@ void Connection::refuseWriteIfDamaged() const {
         fail("is damaged (" + *damage_ + "), so nothing more is written to it");
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
-    connection_.execute("BEGIN IMMEDIATE");
+// The outermost takes the database's write lock at once: one that a read began would wait for no one.
+Transaction::Transaction(Connection& connection)
+    : connection_(connection), inner_(sqlite3_get_autocommit(connection.handle_.get()) == 0) {
+    connection_.execute(inner_ ? "SAVEPOINT inner" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     sqlite3* handle = connection_.handle_.get();
-    if (sqlite3_get_autocommit(handle) == 0)
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (committed_ || sqlite3_get_autocommit(handle) != 0)
+        return;
+    sqlite3_exec(handle, inner_ ? "ROLLBACK TO inner; RELEASE inner" : "ROLLBACK", nullptr, nullptr, nullptr);
+    // Rows copied before now may hold what was undone.
+    ++connection_.undoings_;
 }
 
 void Transaction::commit() {
-    connection_.execute("COMMIT");
+    connection_.execute(inner_ ? "RELEASE inner" : "COMMIT");
+    committed_ = true;
 }
 
 Statement::Statement(std::shared_ptr<Connection> connection, std::string_view text)

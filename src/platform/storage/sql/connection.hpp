@@ -25,7 +25,7 @@ public:
     /// Runs statements that take no values and give no rows, and that write.
     void execute(const std::string& text);
 
-    /// Grows with every row written through this connection.
+    /// Grows with every row written through this connection, and with every undoing of writes.
     std::int64_t rowsWritten() const;
     std::int64_t lastInsertedId() const;
 
@@ -42,9 +42,11 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     /// What SQLite said when it first found the file damaged; empty while it has not.
     std::shared_ptr<std::string> damage_;
+    std::int64_t undoings_ = 0;
 };
 
-/// Writes that are all undone unless they are committed.
+/// Writes that are all undone unless they are committed. Inside another, its writes are undone or committed
+/// alone, and then go with the other's.
 class [[nodiscard]] Transaction {
 public:
     explicit Transaction(Connection& connection);
@@ -56,6 +58,8 @@ public:
 
 private:
     Connection& connection_;
+    bool inner_;
+    bool committed_ = false;
 };
 
 /// What a statement knows about a column of its result. A computed column has only its name.

@@ -7,6 +7,15 @@
 namespace vostrel::sql {
 namespace {
 
+class TransactionGroup final : public WriteGroup {
+public:
+    explicit TransactionGroup(Connection& connection) : transaction_(connection) {}
+    void keep() override { transaction_.commit(); }
+
+private:
+    Transaction transaction_;
+};
+
 class TableCursor : public Cursor {
 public:
     TableCursor(std::shared_ptr<StoredTable> table, std::optional<int> year) : table_(std::move(table)), year_(year) {}
@@ -59,6 +68,10 @@ public:
         transaction.commit();
         row_ = std::move(appended);
         return held;
+    }
+
+    std::unique_ptr<WriteGroup> groupWrites() override {
+        return std::make_unique<TransactionGroup>(table_->connection());
     }
 
     std::optional<int> yearOfAppended() const override { return year_; }
