@@ -64,13 +64,13 @@ const Module exports([](Module& m) {
 OpenTable OTWORZZBIOR(std::string_view nameOrPath) {
     if (const auto table = findTable(nameOrPath))
         return {table->open(), OpenArea::Kind::table};
-    return OpenTable("there is no table " + std::string(nameOrPath));
+    return OpenTable(noSuchTable(nameOrPath));
 }
 
 RowView openRecord(std::string_view nameOrPath, int recordNumber) {
     const auto table = findTable(nameOrPath);
     if (!table)
-        throw RuntimeError("there is no table " + std::string(nameOrPath));
+        throw RuntimeError(noSuchTable(nameOrPath));
     RowView record(table->open());
     XQLDBGOTO(record, recordNumber);
     return record;
