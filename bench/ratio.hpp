@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -31,12 +32,20 @@ constexpr Goal atMost(double limit) {
 ///     const Ratio growth("lookup, large table / small", "lookup/100000", "lookup/1000", atMost(1.5));
 struct Ratio {
     Ratio(std::string description, std::string numeratorName, std::string denominatorName, Goal ratioGoal);
+    /// One that a benchmark measures itself, with `timeInTurns`.
+    Ratio(std::string description, std::string benchmarkName, Goal ratioGoal);
 
     std::string title;
     std::string numerator;
     std::string denominator;
     Goal goal;
 };
+
+/// Times two bodies in turns, a round for each iteration, the one first in a round and the other in the next, so that
+/// a change of the machine's load falls on both alike. The iteration's time is the numerator's, for a benchmark with
+/// `UseManualTime`, and the median of the rounds' ratios is its counter "ratio".
+void timeInTurns(benchmark::State& state, const std::function<void()>& numerator,
+                 const std::function<void()>& denominator);
 
 /// The usual table, and after it the ratios against their goals. Of repetitions it takes the median.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -51,6 +60,7 @@ public:
 
 private:
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> measured_;
     std::set<std::string> failed_;
     int missed_ = 0;
 };

@@ -53,16 +53,35 @@ void schedule(benchmark::State& state, FirmStorage storage) {
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// The same table printed by a storage's own tool: dbfdump of shapelib, or the sqlite3 shell.
-void printedByTool(benchmark::State& state, FirmStorage storage) {
-    const BenchFirm firm(storage);
-    postEntries(firm, state);
+/// Prints the entries with a storage's own tool, dbfdump of shapelib or the sqlite3 shell; false when it failed.
+bool printWithTool(const BenchFirm& firm, FirmStorage storage) {
     const std::string command = storage == FirmStorage::sql
                                     ? "sqlite3 '" + firm.databasePath() + "' 'SELECT * FROM DZIENNIK'"
                                     : "dbfdump '" + nativePath(KatalogDanych() + "DZIENNIK.dbf") + "'";
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+void printedByTool(benchmark::State& state, FirmStorage storage) {
+    const BenchFirm firm(storage);
+    postEntries(firm, state);
     for ([[maybe_unused]] auto iteration : state)
-        if (std::system((command + " >/dev/null 2>&1").c_str()) != 0)
+        if (!printWithTool(firm, storage))
             state.SkipWithError("needs the Debian packages shapelib and sqlite3");
+}
+
+/// The schedule against the sqlite3 shell's print of the same table, in turns.
+void scheduleAgainstShell(benchmark::State& state) {
+    const BenchFirm firm(FirmStorage::sql);
+    const int count = postEntries(firm, state);
+    const auto schedule = [&] {
+        const Value rows = classObject("FunkcjeRozliczenia").send("przygotujTerminarzNaleznosciWPamieci");
+        if (std::cmp_not_equal(rows.array().size(), count))
+            state.SkipWithError("the schedule lacks rows");
+    };
+    timeInTurns(state, schedule, [&] {
+        if (!printWithTool(firm, FirmStorage::sql))
+            state.SkipWithError("needs the Debian package sqlite3");
+    });
 }
 
 struct AgreeingUser : Presenter {
@@ -84,7 +103,7 @@ void maintenanceRun(benchmark::State& state, FirmStorage storage) {
 BENCHMARK_CAPTURE(schedule, files, FirmStorage::files)->Arg(10'000)->Arg(100'000)->Iterations(3);
 BENCHMARK_CAPTURE(schedule, sql, FirmStorage::sql)->Arg(10'000)->Arg(100'000)->Iterations(3);
 BENCHMARK_CAPTURE(printedByTool, files, FirmStorage::files)->Arg(100'000)->Iterations(3);
-BENCHMARK_CAPTURE(printedByTool, sql, FirmStorage::sql)->Arg(100'000)->Iterations(3);
+BENCHMARK(scheduleAgainstShell)->Arg(100'000)->Iterations(7)->UseManualTime();
 // A run leaves the entries in step, so each repetition starts on a new firm.
 BENCHMARK_CAPTURE(maintenanceRun, files, FirmStorage::files)
     ->Arg(2000)
@@ -105,8 +124,7 @@ const Ratio scheduleOnSql("A schedule on SQL, 100,000 entries / 10,000", "schedu
                           atMost(13));
 const Ratio againstDbfdump("A schedule on files / dbfdump", "schedule/files/100000", "printedByTool/files/100000",
                            atMost(1));
-const Ratio againstShell("A schedule on SQL / the sqlite3 shell", "schedule/sql/100000", "printedByTool/sql/100000",
-                         atMost(2));
+const Ratio againstShell("A schedule on SQL / the sqlite3 shell", "scheduleAgainstShell/100000/manual_time", atMost(2));
 const Ratio runOnFiles("Paid amounts brought into step on files, 20,000 entries / 2,000",
                        "maintenanceRun/files/20000/repeats:3", "maintenanceRun/files/2000/repeats:3", atMost(13));
 const Ratio runOnSql("Paid amounts brought into step on SQL, 20,000 entries / 2,000",

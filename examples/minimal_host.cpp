@@ -1,13 +1,20 @@
 #include <iostream>
 
+#include "platform/runtime/files.hpp"
 #include "platform/runtime/loaded_library.hpp"
 #include "platform/runtime/runtime.hpp"
 
-int main(int argc, char** argv) {
+int main() {
     using namespace vostrel;
-    const LoadedLibrary library(argc > 1 ? argv[1] : "./libvostrel.so");
-    const Runtime runtime;
+    try {
+        // The build puts the library beside the program, wherever it is started from.
+        const LoadedLibrary library(programFolder() + "/libvostrel.so");
+        const Runtime runtime;
 
-    const Value tax = classObject("PodatekDochodowy").send("obliczPodatekLiniowy", 1234.56_dec);
-    std::cout << tax << '\n';  // 234.57
+        const Value tax = classObject("PodatekDochodowy").send("obliczPodatekLiniowy", 1234.56_dec);
+        std::cout << tax << '\n';  // 234.57
+    } catch (const std::exception& error) {
+        std::cerr << "minimal-host: " << error.what() << '\n';
+        return 1;
+    }
 }

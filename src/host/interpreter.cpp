@@ -12,7 +12,7 @@ namespace vostrel::host {
 void Interpreter::runExpressions(const std::vector<std::string>& expressions) {
     int line = 0;
     for (const std::string& text : expressions)
-        run(text, ++line);
+        runLine(text, ++line);
 }
 
 void Interpreter::runScript(std::istream& script) {

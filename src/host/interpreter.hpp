@@ -14,7 +14,7 @@ class Interpreter {
 public:
     explicit Interpreter(Console& console) : console_(console) {}
 
-    /// An error gives the expression's place in the list as its line.
+    /// Each is taken as a line of a script, whose number is its place in the list.
     void runExpressions(const std::vector<std::string>& expressions);
     /// Both skip blank lines and comments.
     void runScript(std::istream& script);

@@ -95,6 +95,20 @@ TEST_P(HostOnAFirm, RefusesToMakeTheOtherStorageBesideItsTables) {
     EXPECT_EQ(files(), before);
 }
 
+TEST_P(HostOnAFirm, NamesOnlyTheTableWhereTheFirmLacksOne) {
+    std::filesystem::remove_all(root + "/2023");
+    std::filesystem::remove_all(root + "/2024");
+
+    const HostRun run = runHost({"--root", root, "--today", "2024-05-10"}, R"(
+        AddRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}})
+        AddRow("WPISY", {{"NAZWA_SKR", "ŻUBR"}}))");
+
+    // The database holds every year, and files need the year's folder.
+    const std::vector<std::string> added = onSql() ? std::vector<std::string>{"1", "1"} : std::vector<std::string>{"1"};
+    EXPECT_EQ(run.lines(), added);
+    EXPECT_EQ(run.errors, onSql() ? "" : "line 3: there is no table WPISY in the year 2024\n");
+}
+
 TEST_P(HostOnAFirm, ReportsAnInitThatFails) {
     replaceFile(root + "/2025", "a file where the folder should be");
     const HostRun run = init("2025");

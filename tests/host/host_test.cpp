@@ -28,11 +28,32 @@ TEST(Host, RunsAScriptAfterTheExpressionsAndGoesOnPastAnError) {
     const TemporaryFolder folder;
     replaceFile(folder / "script", "\xEF\xBB\xBF// from Windows\r\n\r\nn + 1\r\n\t// indented\r\nn / 0\r\nn + 2");
 
-    const HostRun run = runHost({"-e", "n := 10", "-e", "", folder / "script"});
+    // An expression is taken as a line of a script, so a blank one or a comment is skipped too.
+    const HostRun run = runHost({"-e", "n := 10", "-e", "", "-e", " \t", "-e", "// n", "-e", "n", folder / "script"});
 
-    EXPECT_THAT(run.lines(), ElementsAre("11", "12"));
-    EXPECT_EQ(run.errors, "line 2: syntax error at the end: expected a value\nline 5: division by zero\n");
+    EXPECT_THAT(run.lines(), ElementsAre("10", "11", "12"));
+    EXPECT_EQ(run.errors, "line 5: division by zero\n");
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(Host, SaysThatThereIsNoFirmWhenATableIsAskedForWithoutOne) {
+    const TemporaryFolder folder;
+    const std::string noRoot = "no firm is open without --root; vostrel-host init makes one";
+    const std::string emptyRoot =
+        folder.path() + " holds no firm (no year folder and no firma.sqlite); vostrel-host init makes one";
+    for (const auto& [arguments, cause] :
+         std::vector<std::pair<Words, std::string>>{{{}, noRoot},
+                                                    {{"--root", folder.path()}, emptyRoot},
+                                                    {{"--root", folder.path(), "--year", "2024"}, emptyRoot}}) {
+        SCOPED_TRACE(join(arguments, " "));
+        const HostRun run = runHost(arguments, R"(
+            AddRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}})
+            AddRow("WPISY", {{"NAZWA_SKR", "ŻUBR"}}, 2023)
+            NIP():crc("1111111111"))");
+        EXPECT_EQ(run.errors,
+                  "line 2: there is no table KLIENT: " + cause + "\nline 3: there is no table WPISY: " + cause + "\n");
+        EXPECT_THAT(run.lines(), ElementsAre(".T."));
+    }
 }
 
 TEST(Host, WritesEachValueAsOneJsonObject) {

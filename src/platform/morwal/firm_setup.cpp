@@ -75,7 +75,7 @@ int addRow(std::string_view table, std::vector<FieldValue> values, std::optional
     const int rowYear = year.value_or(RokKsiegowy());
     const auto found = findTable(table, rowYear);
     if (!found)
-        throw RuntimeError("there is no table " + std::string(table) + " in the year " + std::to_string(rowYear));
+        throw RuntimeError(noSuchTable(table, rowYear));
 
     const RowView row(found->open());
     const auto isGiven = [](const FieldValue& given) { return sameName(given.field, "ROK"); };

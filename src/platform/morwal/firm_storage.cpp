@@ -74,6 +74,34 @@ std::shared_ptr<Table> tableOfName(std::string_view name, std::string_view folde
     return ofYear ? ofYear : tableIn(KatalogKorzenia(), name);
 }
 
+/// Whether the data root holds any part of a firm: the database, a year's folder or a table of its own.
+bool holdsFirm(const std::string& root) {
+    const auto isSharedTable = [&](const TableDefinition& table) {
+        return !table.perYear() && findPath(dbfTablePath(root, table.name));
+    };
+    // The current year's folder, the cheapest to look for, answers for most.
+    return isFolder(KatalogDanych()) || findPath(firmDatabasePath(root)) ||
+           !yearsUnderRoot(YearEntries::folders).empty() || std::ranges::any_of(dictionary(), isSharedTable);
+}
+
+/// Why a bare name finds no table where no firm is open, or the data root holds none; empty where it holds one.
+std::string withoutFirm() {
+    constexpr std::string_view remedy = "; vostrel-host init makes one";
+    if (KatalogKorzenia().empty())
+        return "no firm is open without --root" + std::string(remedy);
+    std::string root = nativePath(KatalogKorzenia());
+    if (root.size() > 1 && root.ends_with('/'))
+        root.pop_back();
+    try {
+        if (holdsFirm(root))
+            return "";
+    } catch (const RuntimeError&) {
+        // A root that cannot be listed may hold a firm all the same.
+        return "";
+    }
+    return root + " holds no firm (no year folder and no firma.sqlite)" + std::string(remedy);
+}
+
 const Module exports([](Module& m) {
     m.function("ISSQL", ISSQL);
     m.function("XDLISSQLTABLE", XDLISSQLTABLE);
@@ -131,6 +159,16 @@ std::shared_ptr<Table> findTable(std::string_view nameOrPath) {
     if (nameStart == 0)
         return tableOfName(name, KatalogDanych());
     return tableIn(nameOrPath.substr(0, nameStart), asTableName(name));
+}
+
+std::string noSuchTable(std::string_view nameOrPath, std::optional<int> year) {
+    // Quoted where blanks would hide what was asked for: there is no table "".
+    const std::string asked(nameOrPath);
+    const std::string plain = "there is no table " + (!asked.empty() && trim(asked) == asked ? asked : literal(asked));
+    if (nameOrPath.find_first_of("\\/") == std::string_view::npos)
+        if (const std::string cause = withoutFirm(); !cause.empty())
+            return plain + ": " + cause;
+    return year ? plain + " in the year " + std::to_string(*year) : plain;
 }
 
 std::shared_ptr<Table> findTable(std::string_view name, int year) {

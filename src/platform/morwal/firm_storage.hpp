@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,9 @@ std::shared_ptr<Table> findTable(std::string_view nameOrPath);
 
 /// The table of a name in one year, which only a per-year table heeds. Null when it is not there.
 std::shared_ptr<Table> findTable(std::string_view name, int year);
+
+/// The error for a table that `findTable` did not find, with the year that it was looked for in, if any. For a bare
+/// name where no firm is open, or the data root holds none, it names that cause instead.
+std::string noSuchTable(std::string_view nameOrPath, std::optional<int> year = {});
 
 }  // namespace vostrel

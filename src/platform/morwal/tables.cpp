@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "platform/runtime/module.hpp"
-#include "platform/runtime/text.hpp"
 
 namespace vostrel {
 namespace {
 
 constexpr std::chrono::seconds lockPatience{1};
-
-/// Names what was asked for, quoted where blanks would hide it: "there is no table """.
-std::string noTable(std::string_view nameOrPath) {
-    const std::string asked(nameOrPath);
-    return "there is no table " + (!asked.empty() && trim(asked) == asked ? asked : literal(asked));
-}
 
 RowView rowOfArea(int number) {
     const KeptArea selection;
@@ -71,13 +64,13 @@ const Module exports([](Module& m) {
 OpenTable OTWORZZBIOR(std::string_view nameOrPath) {
     if (const auto table = findTable(nameOrPath))
         return {table->open(), OpenArea::Kind::table};
-    return OpenTable(noTable(nameOrPath));
+    return OpenTable(noSuchTable(nameOrPath));
 }
 
 RowView openRecord(std::string_view nameOrPath, int recordNumber) {
     const auto table = findTable(nameOrPath);
     if (!table)
-        throw RuntimeError(noTable(nameOrPath));
+        throw RuntimeError(noSuchTable(nameOrPath));
     RowView record(table->open());
     XQLDBGOTO(record, recordNumber);
     return record;
