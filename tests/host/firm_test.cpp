@@ -103,10 +103,9 @@ TEST_P(HostOnAFirm, NamesOnlyTheTableWhereTheFirmLacksOne) {
         AddRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}})
         AddRow("WPISY", {{"NAZWA_SKR", "ŻUBR"}}))");
 
-    // The database holds every year, and files need the year's folder.
-    const std::vector<std::string> added = onSql() ? std::vector<std::string>{"1", "1"} : std::vector<std::string>{"1"};
-    EXPECT_EQ(run.lines(), added);
-    EXPECT_EQ(run.errors, onSql() ? "" : "line 3: there is no table WPISY in the year 2024\n");
+    // A year is the firm's by its folder, on either storage: the database would take any year.
+    EXPECT_EQ(run.lines(), std::vector<std::string>{"1"});
+    EXPECT_EQ(run.errors, "line 3: there is no table WPISY in the year 2024\n");
 }
 
 TEST_P(HostOnAFirm, ReportsAnInitThatFails) {
