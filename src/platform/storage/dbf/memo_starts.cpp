@@ -54,38 +54,50 @@ MemoStarts::Shape MemoStarts::shapeNow() const {
     return {stamp.identity, stamp.size, fromLittleEndian(file.readUpTo(0, countWidth))};
 }
 
-/// The file is looked at before the records are read, so that a text added meanwhile lies past what is covered.
+/// The file is looked at before the records are read, so that what another process changes meanwhile lies past
+/// what is covered, or changes what was looked at.
 void MemoStarts::make(const Records& records) {
     const Shape shape = shapeNow();
+    const std::int64_t covered = coveredBy(shape);
+    std::string lastBlock = blockBefore(covered);
     starts_.clear();
     records.addBlocks(starts_);
     std::ranges::sort(starts_);
     starts_.erase(std::ranges::unique(starts_).begin(), starts_.end());
     generation_ = records.generation;
-    cover(shape, records);
+    keep(shape, covered, std::move(lastBlock), records);
 }
 
-/// A writer that was killed may have left blocks past the count, and the next text may go there.
 void MemoStarts::cover(const Shape& shape, const Records& records) {
+    const std::int64_t covered = coveredBy(shape);
+    keep(shape, covered, blockBefore(covered), records);
+}
+
+void MemoStarts::keep(const Shape& shape, std::int64_t covered, std::string lastBlock, const Records& records) {
     shape_ = shape;
-    covered_ = std::min(blocksFor(shape.size), shape.counted);
-    lastBlock_ = lastCoveredBlock();
+    covered_ = covered;
+    lastBlock_ = std::move(lastBlock);
     records_ = records.count;
 }
 
 bool MemoStarts::stillHolds(const Records& records) const {
     const Shape now = shapeNow();
     return now.identity == shape_.identity && now.size >= shape_.size && now.counted >= shape_.counted &&
-           records.count >= records_ && lastCoveredBlock().starts_with(lastBlock_);
+           records.count >= records_ && blockBefore(covered_).starts_with(lastBlock_);
+}
+
+/// A writer that was killed may have left blocks past the count, and the next text may go there.
+std::int64_t MemoStarts::coveredBy(const Shape& shape) {
+    return std::min(blocksFor(shape.size), shape.counted);
 }
 
 /// Block 0 holds the count, which every write changes. Other programs do not fill up the last block, and may
 /// later pad it.
-std::string MemoStarts::lastCoveredBlock() const {
-    if (covered_ <= 1)
+std::string MemoStarts::blockBefore(std::int64_t block) const {
+    if (block <= 1)
         return {};
     return BinaryFile(path_, BinaryFile::Access::read)
-        .readUpTo((covered_ - 1) * MemoFile::blockSize, static_cast<std::size_t>(MemoFile::blockSize));
+        .readUpTo((block - 1) * MemoFile::blockSize, static_cast<std::size_t>(MemoFile::blockSize));
 }
 
 }  // namespace vostrel::dbf

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/dbf/binary_file.hpp"
@@ -48,18 +49,20 @@ private:
     Shape shapeNow() const;
     void make(const Records& records);
     void cover(const Shape& shape, const Records& records);
+    void keep(const Shape& shape, std::int64_t covered, std::string lastBlock, const Records& records);
     bool stillHolds(const Records& records) const;
-    std::string lastCoveredBlock() const;
+    static std::int64_t coveredBy(const Shape& shape);
+    std::string blockBefore(std::int64_t block) const;
 
     std::string path_;
     std::vector<std::int64_t> starts_;
-    /// When the list was made, or last kept in step with a write.
+    /// That of the records when the list was made or last found to hold.
     std::optional<std::uint64_t> generation_;
     Shape shape_;
     /// Every text that starts before this block, and that a record pointed to, is in the list.
     std::int64_t covered_ = 0;
-    std::string lastBlock_;
-    int records_ = 0;
+    std::string lastBlock_;  ///< the bytes of the last block covered
+    int records_ = 0;        ///< then; only a pack makes them fewer
 };
 
 }  // namespace vostrel::dbf
