@@ -36,8 +36,8 @@ std::optional<std::uint32_t> parseUnsigned(std::string_view bytes) {
     return digits.empty() || (error == std::errc{} && end == digits.end()) ? std::optional(number) : std::nullopt;
 }
 
-/// What programs write for a number that has no value: blanks, the point alone, or, as some do for one that
-/// is too wide for its field too, asterisks.
+/// Blanks, the point alone, or asterisks, which some programs write for a number that has no value, and some for
+/// one that is too wide for its field.
 bool isEmptyNumber(std::string_view digits) {
     return digits == "." || digits.find_first_not_of('*') == std::string_view::npos;
 }
