@@ -57,7 +57,11 @@ std::optional<Date> parseDate(std::string_view bytes) {
     const std::string_view digits = withoutFiller(bytes);
     if (digits.empty() || digits == "00000000")
         return Date();
-    const Date date = Date::fromDigits(digits);
+    const auto number = digits.size() == 8 ? parseUnsigned(digits) : std::nullopt;
+    if (!number)
+        return std::nullopt;
+    const Date date(static_cast<int>(*number / 10'000), static_cast<int>(*number / 100 % 100),
+                    static_cast<int>(*number % 100));
     return date.empty() ? std::nullopt : std::optional(date);
 }
 
