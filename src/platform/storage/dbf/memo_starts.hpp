@@ -17,8 +17,8 @@ namespace vostrel::dbf {
 /// Made from every record when first asked, and kept in step with this process's writes. After another process's
 /// write it still holds as long as the memo file has only grown: texts are added at its end and never moved, so
 /// what another process wrote starts past the part that the list covers, and only a text whose next start may
-/// lie there has the records read again. A file that shrank, lost records, counts fewer blocks or has another
-/// last covered block was packed or replaced, and the list is made anew.
+/// lie there has the records read again. A memo file that is another file, shrank, counts fewer blocks or has
+/// another last covered block, or a table that lost records, was packed or replaced, and the list is made anew.
 class MemoStarts {
 public:
     explicit MemoStarts(std::string memoPath) : path_(std::move(memoPath)) {}
