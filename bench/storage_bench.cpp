@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -123,6 +124,28 @@ void readField(benchmark::State& state, FirmStorage storage, const std::string& 
         state.SkipWithError("reading a field allocates more than its value");
 }
 
+/// Notes of entries at scattered records, each read after another workstation has written to the table, as
+/// `touch` shows a write. A note that spans blocks is checked against where the next one starts.
+void noteAfterOthersWrite(benchmark::State& state, std::size_t length) {
+    const BenchFirm firm(FirmStorage::files);
+    const int rows = static_cast<int>(state.range(0));
+    const std::string note(length, 'n');
+    firm.fill("WPISY", rows, [&](int /*number*/) { return BenchFirm::Fields{{"NOTATKI", note}}; });
+    const std::string table = *findPath(KatalogDanych() + "WPISY.dbf");
+    const RowView entry(findTable("WPISY")->open());
+    std::mt19937 random;
+    std::uniform_int_distribution<int> anyEntry(1, rows);
+    benchmark::DoNotOptimize(entry.value("NOTATKI"));
+
+    auto written = std::filesystem::last_write_time(table);
+    for (auto _ : state) {
+        std::filesystem::last_write_time(table, written += std::chrono::seconds(1));
+        entry.cursor().goTo(anyEntry(random));
+        if (entry.value("NOTATKI").text().size() != length)
+            state.SkipWithError("a note was read wrong");
+    }
+}
+
 /// Indexes for every key of the entries, against the size of the file that they index.
 void indexMemory(benchmark::State& state) {
     const Entries entries(FirmStorage::files, state);
@@ -163,6 +186,9 @@ BENCHMARK_CAPTURE(readField, narrow_sql, FirmStorage::sql, "KURS", "KURS", rate,
 BENCHMARK_CAPTURE(readField, short_note_files, FirmStorage::files, "WPISY", "NOTATKI", shortNote, 4);
 BENCHMARK_CAPTURE(readField, long_note_files, FirmStorage::files, "WPISY", "NOTATKI", longNote, 8);
 BENCHMARK(indexMemory)->Arg(many)->Iterations(1);
+// A note of three blocks, and one that fills most of one block.
+BENCHMARK_CAPTURE(noteAfterOthersWrite, three_blocks, 1300)->Arg(many)->Iterations(100);
+BENCHMARK_CAPTURE(noteAfterOthersWrite, one_block, 400)->Arg(many)->Iterations(100);
 
 const Ratio files("SQLite's own lookup of a row / XQL on files", "bareSqlite/row/100000", "lookup/files/100000",
                   atLeast(3));
@@ -173,6 +199,9 @@ const Ratio growthWithWrites("XQL on files and a write, 100,000 rows / 1,000", "
 // Were a whole record decoded for one of its fields, an entry of a hundred fields would cost many times a rate.
 const Ratio decodedFiles("A field of an entry / of a rate, on files", "readField/amount_files",
                          "readField/narrow_files", atMost(1.5));
+// Another workstation's write must not make this process read the whole table before it reads a long note.
+const Ratio longNotes("A note of three blocks / of one, each after another's write, on files",
+                      "noteAfterOthersWrite/three_blocks/100000", "noteAfterOthersWrite/one_block/100000", atMost(3));
 const Ratio decodedSql("A field of an entry / of a rate, on SQL", "readField/amount_sql", "readField/narrow_sql",
                        atMost(3));
 

@@ -5,6 +5,7 @@
 
 #include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/files.hpp"
+#include "support/child_process.hpp"
 #include "support/firm.hpp"
 
 namespace vostrel {
@@ -105,6 +106,21 @@ public:
         std::fstream(file(name), std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << bytes;
     }
 
+    /// Writes the whole of a field of an entry in WPISY.dbf with one byte.
+    void fill(int entry, std::string_view field, char with) const {
+        const Layout& layout = XDLTABLE("WPISY").layout;
+        patch(table, offsetOf(entry, field),
+              std::string(static_cast<std::size_t>(layout[*layout.find(field)].width), with));
+    }
+
+    /// Runs SQL on an SQL firm's database, as another program does.
+    void anotherProgramRuns(const std::string& text) const {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file(database).c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, text.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << text;
+        sqlite3_close(connection);
+    }
+
     /// Where a field of an entry is in WPISY.dbf; without a field, the mark of its record.
     std::int64_t offsetOf(int entry, std::string_view field = {}) const {
         const std::string header = readFile(file(table)).value();
@@ -164,6 +180,11 @@ public:
 private:
     TemporaryFolder folder_;
 };
+
+/// Does the work in another workstation's process, which knows the firm as this one does.
+void elsewhere(const std::function<void()>& work) {
+    EXPECT_TRUE(ChildProcess(work).succeeds());
+}
 
 void standOn(int entry) {
     OpenTable opened = OTWORZZBIOR("WPISY");
@@ -285,6 +306,35 @@ const auto nothing = [](const Damage& /*firm*/) {};
 const std::vector<DamageCase> cases{
     {.kind = "none", .storage = FirmStorage::files, .make = nothing, .refused = Refused::none, .files = tableFiles},
     {.kind = "none", .storage = FirmStorage::sql, .make = nothing, .refused = Refused::none, .files = databaseFiles},
+    {.kind = "a number of asterisks, as some programs write an empty one",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.fill(Damage::damaged, "BRUTTO", '*'); },
+     .refused = Refused::none,
+     .files = tableFiles},
+    {.kind = "a number of blanks",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.fill(Damage::damaged, "BRUTTO", ' '); },
+     .refused = Refused::none,
+     .files = tableFiles},
+    {.kind = "a number of blanks and a point",
+     .storage = FirmStorage::files,
+     .make =
+         [](const Damage& firm) {
+             firm.fill(Damage::damaged, "BRUTTO", ' ');
+             firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "BRUTTO") + 5, ".");
+         },
+     .refused = Refused::none,
+     .files = tableFiles},
+    {.kind = "a date of blanks",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.fill(Damage::damaged, "DATA", ' '); },
+     .refused = Refused::none,
+     .files = tableFiles},
+    {.kind = "a date of zeros",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.fill(Damage::damaged, "DATA", '0'); },
+     .refused = Refused::none,
+     .files = tableFiles},
     {.kind = "a number that cannot be read",
      .storage = FirmStorage::files,
      .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "BRUTTO"), "1.2.3"); },
@@ -297,6 +347,30 @@ const std::vector<DamageCase> cases{
      .said = "the field DATA",
      .refused = Refused::damagedTable,
      .files = tableFiles},
+    {.kind = "a date of a day that February does not have",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "20240230"); },
+     .said = "the field DATA",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "a date of a thirteenth month",
+     .storage = FirmStorage::files,
+     .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "20241340"); },
+     .said = "the field DATA",
+     .refused = Refused::damagedTable,
+     .files = tableFiles},
+    {.kind = "a date of a thirteenth month, stored by another program",
+     .storage = FirmStorage::sql,
+     .make = [](const Damage& firm) { firm.anotherProgramRuns("UPDATE WPISY SET DATA='2024-13-40' WHERE ID=7"); },
+     .said = "the field DATA of WPISY holds no date: '2024-13-40'",
+     .refused = Refused::none,
+     .files = databaseFiles},
+    {.kind = "a number where a date belongs, stored by another program",
+     .storage = FirmStorage::sql,
+     .make = [](const Damage& firm) { firm.anotherProgramRuns("UPDATE WPISY SET DATA=12345 WHERE ID=7"); },
+     .said = "the field DATA of WPISY holds no date: '12345'",
+     .refused = Refused::none,
+     .files = databaseFiles},
     {.kind = "a note's block that cannot be read",
      .storage = FirmStorage::files,
      .make =
@@ -336,6 +410,31 @@ const std::vector<DamageCase> cases{
              firm.patch(Damage::memos, 0, std::string(1, static_cast<char>(block + 1)));
          },
      .thenSaid = "runs into the padding of block"},
+    {.kind = "the last note loses its end where its blocks end, and another workstation writes a note after it",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::damagedTable,
+     .files = tableFiles,
+     .meanwhile =
+         [](const Damage& firm) {
+             firm.loseEndMarks(24, std::string(3 * 512 - 1500, 'n'));
+             elsewhere([] { OTWORZZBIOR("WPISY")->set("NOTATKI", "nowa"); });
+         },
+     .thenSaid = "runs into the text at block"},
+    {.kind = "another workstation adds two entries, and the note of the first loses its end where its block ends",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::damagedTable,
+     .files = tableFiles,
+     .meanwhile =
+         [](const Damage& firm) {
+             elsewhere([] {
+                 addRow("WPISY", {{"NUMER_DOK", "FV 25/2024"}, {"NOTATKI", std::string(510, '8')}});
+                 addRow("WPISY", {{"NUMER_DOK", "FV 26/2024"}, {"NOTATKI", "notatka 26"}});
+             });
+             firm.loseEndMarks(25, "88");
+         },
+     .thenSaid = "runs into the text at block"},
     {.kind = "a page of rows in the middle of a table, zeroed as a lost write leaves it",
      .storage = FirmStorage::sql,
      .make =

@@ -64,9 +64,12 @@ TEST_F(DbfFormat, ValuesAreReadAndFoundHoweverAnotherProgramSpeltThem) {
         {"KWOTA", "    .125", 0.13_dec},
         {"KWOTA", "     .  ", 0.00_dec},
         {"KWOTA", std::string(8, '\0'), 0.00_dec},
+        {"KWOTA", "********", 0.00_dec},
+        {"KWOTA", "        ", 0.00_dec},
         {"NAZWA", " Jan\0\0\0\0\0\0\0\0"s, " Jan        "},
         {"DATA", "00000000", Date()},
-        {"DATA", "20230229", Date()},
+        {"DATA", "        ", Date()},
+        {"DATA", "20240229", Date(2024, 2, 29)},
         {"VAT", "y", true},
         {"VAT", "?", false},
         {"OPIS", "0000000000", ""},
@@ -150,7 +153,8 @@ TEST_F(DbfFormat, ADamagedOrForeignFileIsRefusedByNameAndNotWrittenTo) {
 TEST_F(DbfFormat, AGarbledValueIsAnErrorAndNeverZero) {
     add({{"NAZWA", "Jan"}});
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"KWOTA", "********"}, {"KWOTA", "   1e999"}, {"DATA", "2024-1-1"}, {"VAT", "#"}, {"OPIS", "        77"}};
+        {"KWOTA", "   1e999"}, {"KWOTA", "  **.50 "}, {"DATA", "2024-1-1"}, {"DATA", "20230229"},
+        {"DATA", "20241340"},  {"DATA", " 2024011"},  {"VAT", "#"},         {"OPIS", "        77"}};
     for (const auto& [field, bytes] : cases) {
         patch(path, offsetOf(1, field), bytes);
         replaceFile(path, *readFile(path));

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <set>
 #include <thread>
@@ -224,6 +225,92 @@ TEST_F(DbfSharing, AFullDiskLeavesTheTableAsItWas) {
     refused(fs::file_size(memoPath) + 10, memoPath, [&] { at(1).set(telling(2)); });
     refused(offsetOf(1, "KWOTA"), path, [&] { at(1).set({{"NAZWA", "2"}, {"KWOTA", 2}}); });
     EXPECT_EQ(toldBy(at(add(telling(2)))), 2);
+}
+
+/// The bytes that this process has read from files so far.
+std::int64_t bytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string name; io >> name;)
+        if (std::int64_t count = 0; io >> count && name == "rchar:")
+            return count;
+    ADD_FAILURE() << "the kernel does not count the bytes read";
+    return 0;
+}
+
+TEST_F(DbfSharing, ALongTextReadAfterAnotherProcessWroteLeavesTheOtherRecordsUnread) {
+    const std::string wide = folder / "WIELKA.dbf";
+    createDbfTable(wide, Layout({{"NAZWA", FieldType::text, 250}, {"OPIS", FieldType::memo, 10}}));
+    const auto table = [&] { return RowView(findDbfTable(wide)->open()); };
+    const auto noteOf = [](int number) { return padRight(std::to_string(number), 1300, 'n'); };
+    const int count = 4000;
+    const RowView filling = table();
+    for (int number = 1; number <= count; ++number)
+        (void)filling.cursor().append(filling.changes({{"OPIS", number % 100 == 0 ? noteOf(number) : ""}}));
+    const auto tableSize = static_cast<std::int64_t>(fs::file_size(wide));
+    const auto expectNote = [&](int number, std::int64_t bytesAllowed, const std::string& after) {
+        const RowView row = table();
+        const std::int64_t before = bytesRead();
+        row.cursor().goTo(number);
+        EXPECT_EQ(row.value("OPIS"), noteOf(number)) << after;
+        EXPECT_LT(bytesRead() - before, bytesAllowed) << after;
+    };
+    expectNote(2000, tableSize * 2, "the first read");
+
+    const auto inOtherProcess = [&](const std::function<void(const RowView&)>& write) {
+        return [&, write] { ASSERT_TRUE(elsewhere([&] { write(table()); })); };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> writes{
+        {"a touch", [&] { fs::last_write_time(wide, fs::last_write_time(wide) + 1s); }},
+        {"a name written", inOtherProcess([](const RowView& row) { row.set("NAZWA", "inna"); })},
+        {"a text written anew", inOtherProcess([&](const RowView& row) { row.set("OPIS", noteOf(1)); })},
+        {"a record added", inOtherProcess([&](const RowView& row) {
+             (void)row.cursor().append(row.changes({{"OPIS", noteOf(count + 1)}}));
+         })},
+        {"a record deleted", inOtherProcess([](const RowView& row) {
+             row.cursor().goTo(3000);
+             row.cursor().erase();
+         })},
+    };
+    for (const auto& [write, action] : writes) {
+        action();
+        expectNote(2000, tableSize / 8, write);
+    }
+    expectNote(1, tableSize * 2, "the text written anew");
+    expectNote(count + 1, tableSize * 2, "the text of the record added");
+}
+
+/// As another program leaves the files in place after it packed the table, or wrote its texts anew.
+TEST_F(DbfSharing, TextsThatAnotherProgramMovedAreReadWhole) {
+    const auto noteOf = [](int number) { return padRight(std::to_string(number), number == 1 ? 100 : 700, '.'); };
+    const auto expectNotes = [&](const std::vector<int>& numbers, const std::string& after) {
+        for (std::size_t place = 0; place < numbers.size(); ++place)
+            EXPECT_EQ(at(static_cast<int>(place) + 1).value("OPIS"), noteOf(numbers[place])) << after;
+    };
+    // The records in that order, with the texts of some written after all the others.
+    const auto rewrite = [&](const std::vector<int>& numbers, const std::vector<int>& textsLast) {
+        const TemporaryFolder other;
+        const std::string table = other / "PROBA.dbf";
+        createDbfTable(table, layout);
+        const RowView row(findDbfTable(table)->open());
+        const auto isLast = [&](int number) { return std::ranges::find(textsLast, number) != textsLast.end(); };
+        for (const int number : numbers)
+            (void)row.cursor().append(row.changes({{"OPIS", isLast(number) ? "" : noteOf(number)}}));
+        for (std::size_t place = 0; place < numbers.size(); ++place)
+            if (isLast(numbers[place])) {
+                row.cursor().goTo(static_cast<int>(place) + 1);
+                row.set("OPIS", noteOf(numbers[place]));
+            }
+        std::ofstream(path, std::ios::binary) << *readFile(table);
+        std::ofstream(memoPath, std::ios::binary) << *readFile(other / "PROBA.dbt");
+    };
+
+    for (int number = 1; number <= 5; ++number)
+        add({{"OPIS", noteOf(number)}});
+    expectNotes({1, 2, 3, 4, 5}, "at first");
+    rewrite({1, 2, 3, 4, 5}, {1});
+    expectNotes({1, 2, 3, 4, 5}, "with the first text moved to the end, in a file as long as it was");
+    rewrite({2, 3, 4, 5}, {});
+    expectNotes({2, 3, 4, 5}, "packed without the first record");
 }
 
 TEST_F(DbfSharing, WhatIsReadOnlyIsStillRead) {

@@ -93,7 +93,7 @@ TEST_F(SqlStorage, GivesBackEveryNumberExactly) {
 TEST_F(SqlStorage, ReadsRowsThatAnotherProgramWrote) {
     anotherProgramRuns(
         "INSERT INTO POZYCJE (SYMBOL, KWOTA, DATA, BRUTTO) VALUES ('Żó      ', 0.1 + 0.2, '2024-01-31 10:00', 'T'),"
-        "('Żó', ' 7.005', '', 0), (NULL, NULL, NULL, NULL), (12, 'dużo', 'x', -1)");
+        "('Żó', ' 7.005', '', 0), (NULL, NULL, NULL, NULL), (12, 'dużo', '0000-00-00', -1)");
 
     EXPECT_THAT(column(find("SYMBOL", "Żó "), "SYMBOL"), ElementsAre("Żó  ", "Żó  "));
     EXPECT_THAT(column(find("SYMBOL", "Żó"), "KWOTA"), ElementsAre(0.3_dec, 7.01_dec));
@@ -102,7 +102,11 @@ TEST_F(SqlStorage, ReadsRowsThatAnotherProgramWrote) {
     EXPECT_THAT(column(find("SYMBOL", " "), "SYMBOL"), ElementsAre(NIL));
     EXPECT_THAT(column(find("BRUTTO", false), "ID"), ElementsAre(2, 3));
     EXPECT_THAT(column(find("SYMBOL", "nr 1/2", true), "ID"), ElementsAre(4));
-    EXPECT_EQ(errorOf([&] { RowView(find("ID", 4)).value("KWOTA"); }), path + ": the field KWOTA holds no number");
+    EXPECT_EQ(errorOf([&] { RowView(find("ID", 4)).value("KWOTA"); }),
+              path + ": the field KWOTA of POZYCJE holds no number: 'dużo'");
+    anotherProgramRuns("UPDATE POZYCJE SET DATA='x' WHERE ID=4");
+    EXPECT_EQ(errorOf([&] { RowView(find("ID", 4)).value("DATA"); }),
+              path + ": the field DATA of POZYCJE holds no date: 'x'");
 }
 
 TEST_F(SqlStorage, TakesItsFieldsFromTheColumnsAsTheyAreNow) {

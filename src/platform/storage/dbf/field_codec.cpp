@@ -36,23 +36,33 @@ std::optional<std::uint32_t> parseUnsigned(std::string_view bytes) {
     return digits.empty() || (error == std::errc{} && end == digits.end()) ? std::optional(number) : std::nullopt;
 }
 
+/// Blanks, the point alone, or asterisks, which some programs write for a number that has no value, and some for
+/// one that is too wide for its field.
+bool isEmptyNumber(std::string_view digits) {
+    return digits == "." || digits.find_first_not_of('*') == std::string_view::npos;
+}
+
 std::optional<Decimal> parseNumber(std::string_view bytes, int decimals) {
     const std::string_view digits = withoutFiller(bytes);
     try {
-        // Some programs leave the point in a number that is blank.
-        const auto number = digits.empty() || digits == "." ? Decimal() : Decimal::parse(digits);
+        const auto number = isEmptyNumber(digits) ? Decimal() : Decimal::parse(digits);
         return number && number->decimals() != decimals ? number->rounded(decimals) : number;
     } catch (const RuntimeError&) {  // more digits than a number can have
         return std::nullopt;
     }
 }
 
+/// Eight digits of a day of the calendar; blanks, or zeros as some programs write, for the empty date.
 std::optional<Date> parseDate(std::string_view bytes) {
-    const auto digits = parseUnsigned(bytes);
-    if (!digits)
+    const std::string_view digits = withoutFiller(bytes);
+    if (digits.empty() || digits == "00000000")
+        return Date();
+    const auto number = digits.size() == 8 ? parseUnsigned(digits) : std::nullopt;
+    if (!number)
         return std::nullopt;
-    const int number = static_cast<int>(*digits);
-    return Date(number / 10'000, number / 100 % 100, number % 100);
+    const Date date(static_cast<int>(*number / 10'000), static_cast<int>(*number / 100 % 100),
+                    static_cast<int>(*number % 100));
+    return date.empty() ? std::nullopt : std::optional(date);
 }
 
 std::optional<bool> parseLogical(std::string_view bytes) {

@@ -31,6 +31,8 @@ public:
     FieldCodec(const Header& header, std::string path, const FileStamp::Identity& table, MemoFile::NextText nextText);
 
     Value read(std::string_view record, std::size_t field) const;
+    /// The table's memo file; the empty text when it has no memos.
+    std::string memoPath() const { return memos_ ? memos_->path() : ""; }
 
     /// Puts the changes into a record, and their memos into the memo file; the caller keeps other
     /// writers out. A value that cannot be stored raises an error before any memo is written.

@@ -11,7 +11,7 @@
 namespace vostrel::dbf {
 namespace {
 
-constexpr std::int64_t blockSize = 512;
+constexpr std::int64_t blockSize = MemoFile::blockSize;
 /// Block 0 begins with the number of blocks in use.
 constexpr std::size_t countWidth = 4;
 constexpr std::size_t versionOffset = 16;

@@ -14,6 +14,8 @@ namespace vostrel::dbf {
 /// and for any workstation that has read the record before.
 class MemoFile {
 public:
+    static constexpr std::int64_t blockSize = 512;
+
     /// Raises an error when the table has no such file, or a damaged one.
     explicit MemoFile(const std::string& tablePath);
 

@@ -13,7 +13,8 @@ namespace vostrel::dbf {
 TableFile::TableFile(const std::string& path)
     : records_(path),
       codec_(records_.header(), path, records_.identity(), [this](std::int64_t block) { return nextMemoStart(block); }),
-      name_(upper(std::filesystem::path(path).stem().string())) {}
+      name_(upper(std::filesystem::path(path).stem().string())),
+      memoStarts_(codec_.memoPath()) {}
 
 std::vector<int> TableFile::find(std::span<const Condition> conditions) {
     if (!composeWantedKey(conditions))
@@ -50,18 +51,14 @@ Lock TableFile::append(std::span<const Change> changes) {
     return lock;
 }
 
-/// Known from the records, and not from the memo file, which has no mark where a text starts. A text
-/// that no record points to any more is not among them.
 std::optional<std::int64_t> TableFile::nextMemoStart(std::int64_t block) {
-    if (memoStartsGeneration_ != records_.generation()) {
-        memoStarts_.clear();
-        records_.scanKnown([&](std::string_view record) { codec_.addMemoBlocks(record, memoStarts_); }, writing_);
-        std::ranges::sort(memoStarts_);
-        memoStarts_.erase(std::ranges::unique(memoStarts_).begin(), memoStarts_.end());
-        memoStartsGeneration_ = records_.generation();
-    }
-    const auto next = std::ranges::upper_bound(memoStarts_, block);
-    return next != memoStarts_.end() ? std::optional(*next) : std::nullopt;
+    return memoStarts_.after(block, knownRecords());
+}
+
+MemoStarts::Records TableFile::knownRecords() {
+    return {records_.generation(), records_.count(), [this](std::vector<std::int64_t>& blocks) {
+                records_.scanKnown([&](std::string_view record) { codec_.addMemoBlocks(record, blocks); }, writing_);
+            }};
 }
 
 /// False when no record can meet the conditions.
@@ -110,13 +107,9 @@ void TableFile::dropStaleIndexes() {
 
 void TableFile::reindex(int number, std::string_view record) {
     dropStaleIndexes();
-    if (memoStartsGeneration_ == records_.generation()) {
-        std::vector<std::int64_t> blocks;
-        codec_.addMemoBlocks(record, blocks);
-        for (const std::int64_t block : blocks)
-            if (const auto at = std::ranges::lower_bound(memoStarts_, block); at == memoStarts_.end() || *at != block)
-                memoStarts_.insert(at, block);
-    }
+    std::vector<std::int64_t> blocks;
+    codec_.addMemoBlocks(record, blocks);
+    memoStarts_.written(blocks, knownRecords());
     try {
         for (auto& [parts, index] : indexes_) {
             index.remove(number);

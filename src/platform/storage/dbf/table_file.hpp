@@ -10,6 +10,7 @@
 
 #include "platform/storage/dbf/field_codec.hpp"
 #include "platform/storage/dbf/key_index.hpp"
+#include "platform/storage/dbf/memo_starts.hpp"
 #include "platform/storage/dbf/record_file.hpp"
 #include "platform/storage/table.hpp"
 
@@ -39,6 +40,7 @@ public:
 
 private:
     std::optional<std::int64_t> nextMemoStart(std::int64_t block);
+    MemoStarts::Records knownRecords();
 
     using KeyParts = std::vector<KeyPart>;
 
@@ -56,9 +58,7 @@ private:
     std::string name_;
     std::map<KeyParts, KeyIndex> indexes_;
     std::uint64_t indexedGeneration_ = 0;
-    /// Where the texts of records start, ascending; made when a text longer than a block is read.
-    std::vector<std::int64_t> memoStarts_;
-    std::optional<std::uint64_t> memoStartsGeneration_;
+    MemoStarts memoStarts_;
     bool writing_ = false;
 
     // Kept between queries only for their memory.

@@ -45,6 +45,17 @@ std::optional<Decimal> numberOf(const Cell& cell) {
     return text.empty() ? Decimal() : Decimal::parse(text);
 }
 
+/// Some programs put a time after the day. A text of blanks, or of zeros as some programs write, is the empty date.
+std::optional<Date> dateOf(const Cell& cell) {
+    if (cell.kind != Kind::text && cell.kind != Kind::blob)
+        return std::nullopt;
+    const std::string text = trim(cell.bytes);
+    if (text.empty() || text == "0000-00-00")
+        return Date();
+    const Date date = Date::fromIso(text.substr(0, isoDateLength));
+    return date.empty() ? std::nullopt : std::optional(date);
+}
+
 bool logicalOf(const Cell& cell) {
     if (const auto number = numberOf(cell))
         return !number->isZero();
@@ -101,13 +112,22 @@ std::optional<Value> decode(const Cell& cell, const Field& field) {
             return padRight(withoutTrailingBlanks(text), field.width);
         }
         case FieldType::memo: return textOf(cell);
-        case FieldType::date: return Date::fromIso(cell.bytes.substr(0, isoDateLength));
+        case FieldType::date: {
+            if (const auto date = dateOf(cell))
+                return *date;
+            return std::nullopt;
+        }
         case FieldType::logical: return logicalOf(cell);
         case FieldType::number: break;
     }
     if (const auto number = numberOf(cell))
         return number->rounded(field.decimals);
     return std::nullopt;
+}
+
+std::string shown(const Cell& cell) {
+    const bool isNumber = cell.kind == Kind::integer || cell.kind == Kind::real;
+    return isNumber ? textOf(cell) : "'" + std::string(cell.bytes) + "'";
 }
 
 Field undefinedField(std::string name, bool holdsText) {

@@ -25,8 +25,12 @@ struct Cell {
 /// `bytes` keeps the cell's bytes, where the value does not.
 Cell encode(const Value& value, std::string& bytes);
 
-/// The value of a field, whichever program wrote the cell; none when a number field holds no number.
+/// The value of a field, whichever program wrote the cell; none when a number field holds no number, or a date
+/// field no day of the calendar.
 std::optional<Value> decode(const Cell& cell, const Field& field);
+
+/// The cell as an error shows it: a text in quotes.
+std::string shown(const Cell& cell);
 
 /// The field for a column that no definition has. Its values are read as they are stored.
 Field undefinedField(std::string name, bool holdsText);

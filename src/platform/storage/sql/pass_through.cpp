@@ -33,7 +33,7 @@ public:
     int lastRecord() override { return static_cast<int>(rows_.size()); }
 
     Value read(std::size_t field) override {
-        return rows_[position_].read(field, layout()[field], *heading_->connection);
+        return rows_[position_].read(field, layout()[field], tableName(), *heading_->connection);
     }
 
     void write(std::span<const Change> /*changes*/) override { refuse(); }

@@ -27,10 +27,11 @@ Cell Record::cell(std::size_t column) const {
     }
 }
 
-Value Record::read(std::size_t column, const Field& field, const Connection& connection) const {
+Value Record::read(std::size_t column, const Field& field, std::string_view table, const Connection& connection) const {
     std::optional<Value> value = decode(cell(column), field);
     if (!value)
-        connection.fail("the field " + field.name + " holds no number");
+        connection.fail("the field " + field.name + (table.empty() ? "" : " of " + std::string(table)) + " holds no " +
+                        (field.type == FieldType::date ? "date" : "number") + ": " + shown(cell(column)));
     return std::move(*value);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/storage/sql/connection.hpp"
@@ -16,8 +17,9 @@ public:
 
     Cell cell(std::size_t column) const;
 
-    /// Raises an error, which names the connection's file, when the cell holds nothing that the field could.
-    Value read(std::size_t column, const Field& field, const Connection& connection) const;
+    /// Raises an error, which names the connection's file, the table, the field and the cell, when the cell
+    /// holds nothing that the field could.
+    Value read(std::size_t column, const Field& field, std::string_view table, const Connection& connection) const;
 
 private:
     struct PackedCell {
