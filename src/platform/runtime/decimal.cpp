@@ -98,6 +98,12 @@ struct Decimal::Arithmetic {
     /// that fit, ties to even. With `fromExact` it knows on which side the exact value lies. A caller that
     /// gives `beyond` gives at least one digit past those that fit.
     static Decimal make(Wide value, int scale, bool negative, bool fromExact, bool beyond = false) {
+        if (value.high == 0 && scale <= maxDigits && !beyond)  // the common case, which fits as it is
+            return built(value.low, scale, negative, fromExact ? Side::exact : Side::unknown);
+        return roundedToFit(value, scale, negative, fromExact, beyond);
+    }
+
+    [[gnu::noinline]] static Decimal roundedToFit(Wide value, int scale, bool negative, bool fromExact, bool beyond) {
         bool sticky = beyond;
         for (; scale > 2 * maxDigits; scale -= maxDigits) {
             sticky = sticky || value.low != 0;
@@ -108,10 +114,16 @@ struct Decimal::Arithmetic {
         if (value.high != 0 || scale > maxDigits) {
             const int excess = std::max(digitCount(value.high), scale - maxDigits);
             const Digits unit = tenTo(excess);
-            tail = tailOf(value.low % unit, excess, sticky);
-            kept = value.high * tenTo(maxDigits - excess) + value.low / unit;
+            const Digits upper = value.low / unit;
+            tail = tailOf(value.low - upper * unit, excess, sticky);
+            kept = value.high * tenTo(maxDigits - excess) + upper;
             scale -= excess;
         }
+        return nearest(kept, scale, negative, fromExact, tail);
+    }
+
+    /// The digits `kept` / 10^scale, with `tail` past them, rounded to nearest at their last place, ties to even.
+    static Decimal nearest(Digits kept, int scale, bool negative, bool fromExact, Tail tail) {
         const bool up = tail == Tail::aboveHalf || (tail == Tail::half && kept % 2 != 0);
         if (up && ++kept == limit) {
             kept /= 10;
@@ -119,15 +131,20 @@ struct Decimal::Arithmetic {
         }
         if (scale < 0)
             overflow();
-        Decimal number;
-        number.low_ = static_cast<std::uint64_t>(kept);
-        number.high_ = static_cast<std::uint64_t>(kept >> 64);
-        number.scale_ = static_cast<std::uint8_t>(scale);
-        number.negative_ = negative && kept != 0;
         if (!fromExact)
-            number.side_ = Side::unknown;
-        else if (tail != Tail::none)
-            number.side_ = up != negative ? Side::below : Side::above;
+            return built(kept, scale, negative, Side::unknown);
+        if (tail == Tail::none)
+            return built(kept, scale, negative, Side::exact);
+        return built(kept, scale, negative, up != negative ? Side::below : Side::above);
+    }
+
+    static Decimal built(Digits digits, int scale, bool negative, Side side) {
+        Decimal number;
+        number.low_ = static_cast<std::uint64_t>(digits);
+        number.high_ = static_cast<std::uint64_t>(digits >> 64);
+        number.scale_ = static_cast<std::uint8_t>(scale);
+        number.negative_ = negative && digits != 0;
+        number.side_ = side;
         return number;
     }
 
@@ -218,9 +235,10 @@ Decimal Decimal::rounded(int decimals) const {
         return {};
     const Digits unit = tenTo(scale_ - decimals);
     const Digits digits = Arithmetic::digits(*this);
-    const Digits twiceCut = digits % unit * 2;
+    const Digits kept = digits / unit;
+    const Digits twiceCut = (digits - kept * unit) * 2;
     const bool up = twiceCut > unit || (twiceCut == unit && !Arithmetic::shortOfDigits(*this));
-    return Arithmetic::scaled(digits / unit + (up ? 1 : 0), decimals, negative_, true);
+    return Arithmetic::scaled(kept + (up ? 1 : 0), decimals, negative_, true);
 }
 
 Decimal Decimal::truncated() const {
@@ -263,12 +281,11 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     Digits quotient = Arithmetic::digits(a) / divisor;
     Digits rest = Arithmetic::digits(a) - quotient * divisor;
     int scale = a.scale_ - b.scale_;
-    // Long division until every digit that fits and one more to round by are known, several digits at a time:
-    // nine where the divisor has 32 bits or fewer (the rest then times 10^9 fits 64 bits), else four (the rest
-    // times 10^4 fits, and so does the quotient of 35 digits times 10^4).
+    // Long division until every digit that fits is known, several digits at a time: nine where the divisor has
+    // 32 bits or fewer (the rest then times 10^9 fits 64 bits), else four (the rest times 10^4 fits).
     const bool small = divisor <= std::numeric_limits<std::uint32_t>::max();
-    while (rest != 0 && quotient < limit && scale <= maxDigits) {
-        int step = small && quotient < tenTo(maxDigits - 5) ? 9 : 4;
+    while (rest != 0 && quotient < tenTo(maxDigits - 1) && scale < maxDigits) {
+        int step = std::min({small ? 9 : 4, maxDigits - digitCount(quotient), maxDigits - scale});
         std::uint64_t next = 0;
         if (small) {
             const std::uint64_t shifted = static_cast<std::uint64_t>(rest) * static_cast<std::uint64_t>(tenTo(step));
@@ -287,7 +304,20 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
         quotient = quotient * tenTo(step) + next;
         scale += step;
     }
-    return Arithmetic::scaled(quotient, scale, a.negative_ != b.negative_, Arithmetic::exact(a, b), rest != 0);
+    const bool negative = a.negative_ != b.negative_;
+    const bool exact = Arithmetic::exact(a, b);
+    if (scale < 0) {
+        // The quotient has every digit that fits before its zeros: with more to come, it cannot fit.
+        if (rest != 0)
+            overflow();
+        return Arithmetic::scaled(quotient, scale, negative, exact);
+    }
+    const Digits twiceRest = rest * 2;
+    const Tail tail = rest == 0             ? Tail::none
+                      : twiceRest < divisor ? Tail::belowHalf
+                      : twiceRest > divisor ? Tail::aboveHalf
+                                            : Tail::half;
+    return Arithmetic::nearest(quotient, scale, negative, exact, tail);
 }
 
 Decimal operator%(const Decimal& a, const Decimal& b) {
