@@ -103,6 +103,7 @@ struct Decimal::Arithmetic {
         return roundedToFit(value, scale, negative, fromExact, beyond);
     }
 
+    // Out of line, so that the common case of `make` is inlined where it is called.
     [[gnu::noinline]] static Decimal roundedToFit(Wide value, int scale, bool negative, bool fromExact, bool beyond) {
         bool sticky = beyond;
         for (; scale > 2 * maxDigits; scale -= maxDigits) {
@@ -307,7 +308,7 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     const bool negative = a.negative_ != b.negative_;
     const bool exact = Arithmetic::exact(a, b);
     if (scale < 0) {
-        // The quotient has every digit that fits before its zeros: with more to come, it cannot fit.
+        // The division stopped at 34 digits before the zeros of the scale: with a rest, the whole part does not fit.
         if (rest != 0)
             overflow();
         return Arithmetic::scaled(quotient, scale, negative, exact);
