@@ -96,15 +96,10 @@ struct Decimal::Arithmetic {
 
     /// The number value / 10^scale, and when `beyond` a little more than that, rounded to nearest at the digits
     /// that fit, ties to even. With `fromExact` it knows on which side the exact value lies. A caller that
-    /// gives `beyond` gives at least one digit past those that fit.
-    static Decimal make(Wide value, int scale, bool negative, bool fromExact, bool beyond = false) {
-        if (value.high == 0 && scale <= maxDigits && !beyond)  // the common case, which fits as it is
-            return built(value.low, scale, negative, fromExact ? Side::exact : Side::unknown);
-        return roundedToFit(value, scale, negative, fromExact, beyond);
-    }
-
-    // Out of line, so that the common case of `make` is inlined where it is called.
-    [[gnu::noinline]] static Decimal roundedToFit(Wide value, int scale, bool negative, bool fromExact, bool beyond) {
+    /// gives `beyond` gives at least one digit past those that fit. Inlined, as the arithmetic of amounts is
+    /// mostly this.
+    [[gnu::always_inline]] static Decimal make(Wide value, int scale, bool negative, bool fromExact,
+                                               bool beyond = false) {
         bool sticky = beyond;
         for (; scale > 2 * maxDigits; scale -= maxDigits) {
             sticky = sticky || value.low != 0;
