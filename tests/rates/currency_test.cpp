@@ -98,6 +98,7 @@ TEST_P(Currencies, ConversionsRoundOnceAndOnlyTheWayToZlotyAsksForTheCurrency) {
         {"przelicz(100.005, 4.3215, '')", 100.01_dec},
         {"przelicz(-1000, 1.1345, 'HUF')", -11.35_dec},
         {"przelicz(100, 0, 'EUR')", 0},
+        {"przelicz(1234567890.123456789012345678901234, 4.3, 'EUR')", 5308641927.53_dec},
         {"przeliczCene(1.23456, 1, 'EUR')", 1.2346_dec},
         {"przeliczBezZaokraglenia(1, 4.32155, 'EUR')", 4.32155_dec},
         {"przeliczOdwrotnie(432.15, 4.3215, 'EUR')", 100},

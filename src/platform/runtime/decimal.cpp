@@ -62,12 +62,18 @@ int digitCount(Digits value) {
     return static_cast<int>(std::ranges::upper_bound(powersOfTen, value) - powersOfTen.begin());
 }
 
-/// What a result may lose where it needs more digits than fit.
-enum class Origin {
-    exact,     // nothing: it is computed from exact numbers, and must fit
-    quotient,  // the digits past the last that fits, of a quotient or a text that need not end
-    inexact,   // those digits too, as it is computed from an inexact number
-};
+/// What lies past the last digit kept, against half a unit of it.
+enum class Tail { none, belowHalf, half, aboveHalf };
+
+/// The tail of `cut`, the last `width` digits of a value, with `sticky` when anything past them is not 0.
+Tail tailOf(Digits cut, int width, bool sticky) {
+    const Digits half = tenTo(width) / 2;
+    if (cut == half)
+        return sticky ? Tail::aboveHalf : Tail::half;
+    if (cut > half)
+        return Tail::aboveHalf;
+    return cut != 0 || sticky ? Tail::belowHalf : Tail::none;
+}
 
 }  // namespace
 
@@ -79,46 +85,70 @@ struct Decimal::Arithmetic {
         return product(digits(number), tenTo(scale - number.scale_));
     }
 
-    static Origin origin(const Decimal& a, const Decimal& b = {}) {
-        return a.inexact_ || b.inexact_ ? Origin::inexact : Origin::exact;
+    static bool exact(const Decimal& a, const Decimal& b = {}) {
+        return a.side_ == Side::exact && b.side_ == Side::exact;
     }
 
-    /// The number value / 10^scale, and when `beyond` a little more than that. Where it needs more
-    /// digits than fit, the others are cut and the last one kept is made sticky.
-    static Decimal make(Wide value, int scale, bool negative, Origin origin, bool beyond = false) {
-        bool cut = beyond;
+    /// Whether the exact value is nearer zero than the digits.
+    static bool shortOfDigits(const Decimal& number) {
+        return number.side_ == (number.negative_ ? Side::above : Side::below);
+    }
+
+    /// The number value / 10^scale, and when `beyond` a little more than that, rounded to nearest at the digits
+    /// that fit, ties to even. With `fromExact` it knows on which side the exact value lies. A caller that
+    /// gives `beyond` gives at least one digit past those that fit. Inlined, as the arithmetic of amounts is
+    /// mostly this.
+    [[gnu::always_inline]] static Decimal make(Wide value, int scale, bool negative, bool fromExact,
+                                               bool beyond = false) {
+        bool sticky = beyond;
         for (; scale > 2 * maxDigits; scale -= maxDigits) {
-            cut = cut || value.low != 0;
+            sticky = sticky || value.low != 0;
             value = {0, value.high};
         }
+        Digits kept = value.low;
+        Tail tail = Tail::none;
         if (value.high != 0 || scale > maxDigits) {
             const int excess = std::max(digitCount(value.high), scale - maxDigits);
             const Digits unit = tenTo(excess);
-            cut = cut || value.low % unit != 0;
-            value = {0, value.high * tenTo(maxDigits - excess) + value.low / unit};
+            const Digits upper = value.low / unit;
+            tail = tailOf(value.low - upper * unit, excess, sticky);
+            kept = value.high * tenTo(maxDigits - excess) + upper;
             scale -= excess;
         }
-        if (scale < 0 || (cut && origin == Origin::exact))
+        return nearest(kept, scale, negative, fromExact, tail);
+    }
+
+    /// The digits `kept` / 10^scale, with `tail` past them, rounded to nearest at their last place, ties to even.
+    static Decimal nearest(Digits kept, int scale, bool negative, bool fromExact, Tail tail) {
+        const bool up = tail == Tail::aboveHalf || (tail == Tail::half && kept % 2 != 0);
+        if (up && ++kept == limit) {
+            kept /= 10;
+            --scale;
+        }
+        if (scale < 0)
             overflow();
-        // After a cut the value lies strictly between the digits kept and one more in their last place. A
-        // last digit of 0 or 5 would sit on a number of fewer decimals or halfway between two; one more lies
-        // on the same side of each such point as the value, so rounding or comparing at fewer decimals agrees.
-        if (cut && value.low % 5 == 0)
-            ++value.low;
+        if (!fromExact)
+            return built(kept, scale, negative, Side::unknown);
+        if (tail == Tail::none)
+            return built(kept, scale, negative, Side::exact);
+        return built(kept, scale, negative, up != negative ? Side::below : Side::above);
+    }
+
+    static Decimal built(Digits digits, int scale, bool negative, Side side) {
         Decimal number;
-        number.low_ = static_cast<std::uint64_t>(value.low);
-        number.high_ = static_cast<std::uint64_t>(value.low >> 64);
+        number.low_ = static_cast<std::uint64_t>(digits);
+        number.high_ = static_cast<std::uint64_t>(digits >> 64);
         number.scale_ = static_cast<std::uint8_t>(scale);
-        number.negative_ = negative && value.low != 0;
-        number.inexact_ = cut || origin == Origin::inexact;
+        number.negative_ = negative && digits != 0;
+        number.side_ = side;
         return number;
     }
 
     /// Like `make`, for any scale: a negative one stands for zeros before the point.
-    static Decimal scaled(Digits value, int scale, bool negative, Origin origin, bool beyond = false) {
-        if (scale < -maxDigits)
+    static Decimal scaled(Digits value, int scale, bool negative, bool fromExact, bool beyond = false) {
+        if (scale < 0 && value != 0 && digitCount(value) - scale > maxDigits)
             overflow();
-        return make(product(value, tenTo(std::max(-scale, 0))), std::max(scale, 0), negative, origin, beyond);
+        return make(product(value, tenTo(std::max(-scale, 0))), std::max(scale, 0), negative, fromExact, beyond);
     }
 
     static Digits divisor(const Decimal& number) {
@@ -152,7 +182,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
             afterPoint = true;
         } else if (character < '0' || character > '9') {
             return std::nullopt;
-        } else if (value < limit / 10) {
+        } else if (value < limit) {  // a digit more than fit, to round by
             value = value * 10 + static_cast<unsigned>(character - '0');
             scale += afterPoint ? 1 : 0;
         } else {
@@ -162,7 +192,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     }
     if (text.empty() || text == ".")
         return std::nullopt;
-    return Arithmetic::scaled(value, scale, negative, Origin::quotient, beyond);
+    return Arithmetic::scaled(value, scale, negative, true, beyond);
 }
 
 std::string Decimal::toString() const {
@@ -196,17 +226,21 @@ int Decimal::toInt() const {
 Decimal Decimal::rounded(int decimals) const {
     decimals = std::clamp(decimals, -maxDigits - 1, maxDigits);
     if (decimals >= scale_)
-        return Arithmetic::make(Arithmetic::widened(*this, decimals), decimals, negative_, Arithmetic::origin(*this));
+        return Arithmetic::make(Arithmetic::widened(*this, decimals), decimals, negative_, true);
     if (scale_ - decimals > maxDigits)
         return {};
     const Digits unit = tenTo(scale_ - decimals);
-    return Arithmetic::scaled((Arithmetic::digits(*this) + unit / 2) / unit, decimals, negative_, Origin::exact);
+    const Digits digits = Arithmetic::digits(*this);
+    const Digits kept = digits / unit;
+    const Digits twiceCut = (digits - kept * unit) * 2;
+    const bool up = twiceCut > unit || (twiceCut == unit && !Arithmetic::shortOfDigits(*this));
+    return Arithmetic::scaled(kept + (up ? 1 : 0), decimals, negative_, true);
 }
 
 Decimal Decimal::truncated() const {
-    if (scale_ == 0)
+    if (scale_ == 0 && side_ == Side::exact)
         return *this;
-    return Arithmetic::make({0, Arithmetic::digits(*this) / tenTo(scale_)}, 0, negative_, Origin::exact);
+    return Arithmetic::make({0, Arithmetic::digits(*this) / tenTo(scale_)}, 0, negative_, true);
 }
 
 Decimal Decimal::normalized() const {
@@ -214,7 +248,9 @@ Decimal Decimal::normalized() const {
     int scale = scale_;
     for (; scale > 0 && value % 10 == 0; --scale)
         value /= 10;
-    return Arithmetic::make({0, value}, scale, negative_, Arithmetic::origin(*this));
+    Decimal number = Arithmetic::make({0, value}, scale, negative_, true);
+    number.side_ = side_;
+    return number;
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
@@ -222,17 +258,17 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     const int scale = std::max(a.scale_, b.scale_);
     const Wide left = Arithmetic::widened(a, scale);
     const Wide right = Arithmetic::widened(b, scale);
-    const Origin origin = Arithmetic::origin(a, b);
+    const bool exact = Arithmetic::exact(a, b);
     if (a.negative_ == b.negative_)
-        return Arithmetic::make(sum(left, right), scale, a.negative_, origin);
-    return left >= right ? Arithmetic::make(difference(left, right), scale, a.negative_, origin)
-                         : Arithmetic::make(difference(right, left), scale, b.negative_, origin);
+        return Arithmetic::make(sum(left, right), scale, a.negative_, exact);
+    return left >= right ? Arithmetic::make(difference(left, right), scale, a.negative_, exact)
+                         : Arithmetic::make(difference(right, left), scale, b.negative_, exact);
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
     using Arithmetic = Decimal::Arithmetic;
     return Arithmetic::make(product(Arithmetic::digits(a), Arithmetic::digits(b)), a.scale_ + b.scale_,
-                            a.negative_ != b.negative_, Arithmetic::origin(a, b));
+                            a.negative_ != b.negative_, Arithmetic::exact(a, b));
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b) {
@@ -241,11 +277,11 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     Digits quotient = Arithmetic::digits(a) / divisor;
     Digits rest = Arithmetic::digits(a) - quotient * divisor;
     int scale = a.scale_ - b.scale_;
-    // Long division until every digit that fits is known, several digits at a time: nine where the divisor
-    // has 32 bits or fewer (the rest then times 10^9 fits 64 bits), else four (the rest times 10^4 fits).
+    // Long division until every digit that fits is known, several digits at a time: nine where the divisor has
+    // 32 bits or fewer (the rest then times 10^9 fits 64 bits), else four (the rest times 10^4 fits).
     const bool small = divisor <= std::numeric_limits<std::uint32_t>::max();
     while (rest != 0 && quotient < tenTo(maxDigits - 1) && scale < maxDigits) {
-        int step = small && quotient < tenTo(maxDigits - 5) ? 9 : 4;
+        int step = std::min({small ? 9 : 4, maxDigits - digitCount(quotient), maxDigits - scale});
         std::uint64_t next = 0;
         if (small) {
             const std::uint64_t shifted = static_cast<std::uint64_t>(rest) * static_cast<std::uint64_t>(tenTo(step));
@@ -264,20 +300,36 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
         quotient = quotient * tenTo(step) + next;
         scale += step;
     }
-    const Origin origin = a.inexact_ || b.inexact_ ? Origin::inexact : Origin::quotient;
-    return Arithmetic::scaled(quotient, scale, a.negative_ != b.negative_, origin, rest != 0);
+    const bool negative = a.negative_ != b.negative_;
+    const bool exact = Arithmetic::exact(a, b);
+    if (scale < 0) {
+        // The division stopped at 34 digits before the zeros of the scale: with a rest, the whole part does not fit.
+        if (rest != 0)
+            overflow();
+        return Arithmetic::scaled(quotient, scale, negative, exact);
+    }
+    const Digits twiceRest = rest * 2;
+    const Tail tail = rest == 0             ? Tail::none
+                      : twiceRest < divisor ? Tail::belowHalf
+                      : twiceRest > divisor ? Tail::aboveHalf
+                                            : Tail::half;
+    return Arithmetic::nearest(quotient, scale, negative, exact, tail);
 }
 
 Decimal operator%(const Decimal& a, const Decimal& b) {
     using Arithmetic = Decimal::Arithmetic;
-    if (!b.isZero() && abs(a) < abs(b))
-        return a;
+    if (!b.isZero() && abs(a) < abs(b)) {
+        Decimal rest = a;
+        if (!Arithmetic::exact(a, b))
+            rest.side_ = Decimal::Side::unknown;
+        return rest;
+    }
     const int scale = std::max(a.scale_, b.scale_);
     const Digits divisor = Arithmetic::divisor(b) * tenTo(scale - b.scale_);
     Digits rest = Arithmetic::digits(a) % divisor;
     for (int shifted = a.scale_; shifted < scale; ++shifted)
         rest = rest * 10 % divisor;
-    return Arithmetic::make({0, rest}, scale, a.negative_, Arithmetic::origin(a, b));
+    return Arithmetic::make({0, rest}, scale, a.negative_, Arithmetic::exact(a, b));
 }
 
 std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
@@ -287,7 +339,13 @@ std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
     const int scale = std::max(a.scale_, b.scale_);
     const Wide left = Arithmetic::widened(a, scale);
     const Wide right = Arithmetic::widened(b, scale);
-    return a.negative_ ? right <=> left : left <=> right;
+    if (left != right)
+        return a.negative_ ? right <=> left : left <=> right;
+    // Equal digits: a known side of the exact value decides, unknown counts as none.
+    const auto lean = [](const Decimal& number) {
+        return number.side_ == Decimal::Side::above ? 1 : number.side_ == Decimal::Side::below ? -1 : 0;
+    };
+    return lean(a) <=> lean(b);
 }
 
 }  // namespace vostrel

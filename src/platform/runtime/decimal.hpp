@@ -12,15 +12,16 @@
 
 namespace vostrel {
 
-/// An exact decimal number of up to 34 digits and 34 decimals, which remembers how many decimals it carries.
+/// A decimal number of up to 34 digits and 34 decimals, which remembers how many decimals it carries.
 ///
-/// Sums, differences and products of exact numbers are exact, or raise an overflow. A quotient that does
-/// not end within those digits, like a text with more of them, is cut there and made inexact: its last
-/// digit is sticky (never 0 or 5 after a cut), so rounding it to fewer decimals, comparing it with a number
-/// of fewer decimals or cutting it to one gives what exact fractions give. Whatever is computed from an
-/// inexact number is inexact too and is cut in the same way, so its error can grow: a formula divides last.
-/// Rounding to fewer decimals, or cutting to a whole number, gives an exact number again. Overflow and
-/// division by zero raise a RuntimeError.
+/// Every result, and every text read as a number, is the exact value rounded to nearest at the digits kept,
+/// ties to even; sums, differences and products of amounts are exact. Only a whole part that does not fit
+/// raises an overflow; a value smaller than the last place kept is zero. A result rounded in one step from
+/// exact numbers remembers on which side of it the exact value lies, and uses that where its digits leave
+/// the answer open: a rounding that falls exactly on a half, a comparison with a number equal to its digits,
+/// `isWhole`. So one step rounded or compared gives what exact fractions give (1 / 3 is more than
+/// 0.333…333), and a chain gives what 34 correctly rounded digits give (2 / 3 * 3 is 2, and whole): after a
+/// further step the side is unknown and the digits alone count. Division by zero raises a RuntimeError too.
 class Decimal {
 public:
     static constexpr int maxDigits = 34;
@@ -45,7 +46,8 @@ public:
     constexpr bool isZero() const { return low_ == 0 && high_ == 0; }
     bool isWhole() const { return *this == truncated(); }
 
-    /// Rounded half away from zero. The result carries that many decimals; -1 rounds to tens.
+    /// Rounded half away from zero, and exact: the result carries that many decimals (-1 rounds to tens), or
+    /// the digits it keeps where they are fewer. A half shown by the digits goes the way the exact value lies.
     Decimal rounded(int decimals) const;
     /// The whole part, cut towards zero.
     Decimal truncated() const;
@@ -55,6 +57,8 @@ public:
     constexpr Decimal operator-() const {
         Decimal opposite = *this;
         opposite.negative_ = !negative_ && !isZero();
+        if (side_ == Side::above || side_ == Side::below)
+            opposite.side_ = side_ == Side::above ? Side::below : Side::above;
         return opposite;
     }
 
@@ -70,7 +74,7 @@ public:
     Decimal& operator*=(const Decimal& other) { return *this = *this * other; }
     Decimal& operator/=(const Decimal& other) { return *this = *this / other; }
 
-    /// Numbers compare by value: 1.5 equals 1.50.
+    /// Numbers compare by value: 1.5 equals 1.50. Where the digits are equal, the side of the exact value counts.
     friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
     friend bool operator==(const Decimal& a, const Decimal& b) { return std::is_eq(a <=> b); }
 
@@ -79,12 +83,15 @@ public:
 private:
     struct Arithmetic;
 
+    /// Where the exact value lies against the digits kept: known only for a result of one step from exact numbers.
+    enum class Side : std::uint8_t { exact, above, below, unknown };
+
     // The digits without the point, as two halves: the 32-bit target has no 128-bit integer.
     std::uint64_t low_ = 0;
     std::uint64_t high_ = 0;
     std::uint8_t scale_ = 0;
     bool negative_ = false;
-    bool inexact_ = false;
+    Side side_ = Side::exact;
 };
 
 /// An exact constant: `0.19_dec`, `120'000.00_dec`.

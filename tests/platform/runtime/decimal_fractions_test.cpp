@@ -1,4 +1,5 @@
-// Decimals against exact fractions of natural numbers of any size, on a few hundred thousand random cases.
+// Decimals against exact fractions of natural numbers of any size, correctly rounded, on a few hundred thousand
+// random cases.
 
 #include <algorithm>
 #include <array>
@@ -195,15 +196,35 @@ std::strong_ordering magnitude(const Fraction& a, const Natural& digits, int sca
     return a.top * Natural::tenTo(scale) <=> digits * a.bottom;
 }
 
-/// Whether a decimal of 34 digits and 34 decimals holds the fraction, whose bottom is a power of ten.
-bool fits(const Fraction& a) {
-    Natural top = a.top;
-    Natural bottom = a.bottom;
-    while (bottom > 1 && Natural(top).divide(10) == 0) {
-        top.divide(10);
-        bottom.divide(10);
-    }
-    return top < Natural::tenTo(Decimal::maxDigits) && bottom <= Natural::tenTo(Decimal::maxDigits);
+const Natural& greatest() {
+    return Natural::tenTo(Decimal::maxDigits);
+}
+
+/// Whether |a| rounds to a whole part of more digits than fit: 2 |a| >= 2 * 10^34 - 1.
+bool roundsTooLarge(const Fraction& a) {
+    return a.top * 2 >= (greatest() * 2 - 1) * a.bottom;
+}
+
+/// Whether the digits are |a| rounded to nearest at their scale, ties to even.
+bool isNearest(const Fraction& a, const Written& shown) {
+    const Natural twiceValue = a.top * Natural::tenTo(shown.scale) * 2;
+    const Natural twiceDigits = shown.digits * 2 * a.bottom;
+    const Natural distance = twiceValue >= twiceDigits ? twiceValue - twiceDigits : twiceDigits - twiceValue;
+    const auto order = distance <=> a.bottom;
+    return std::is_lt(order) || (std::is_eq(order) && Natural(shown.digits).divide(2) == 0);
+}
+
+/// Whether a scale one finer than `scale` would need more digits than fit, or more decimals.
+bool isFinest(const Fraction& a, int scale) {
+    return scale == Decimal::maxDigits || a.top * Natural::tenTo(scale + 1) * 2 >= (greatest() * 2 - 1) * a.bottom;
+}
+
+/// How `exact` lies against `number`.
+std::weak_ordering orderOf(const Fraction& exact, const Decimal& number) {
+    const Fraction difference = sumOf(exact, negated(exactly(number)));
+    return difference.top.isZero() ? std::weak_ordering::equivalent
+           : difference.negative   ? std::weak_ordering::less
+                                   : std::weak_ordering::greater;
 }
 
 /// What is wrong with `result` rounded to fewer decimals, for the value `exact`: empty when nothing.
@@ -220,37 +241,37 @@ std::string roundingMismatch(const Decimal& result, const Fraction& exact, int d
     const bool above = twiceExact >= (doubled + 1) * exact.bottom;
     if (below || above || (!doubled.isZero() && rounded.negative != exact.negative))
         return "rounded to " + std::to_string(decimals) + " gives " + shorter.toString();
-    const Fraction difference = sumOf(exact, negated(exactly(shorter)));
-    const auto expected = difference.top.isZero() ? std::weak_ordering::equivalent
-                          : difference.negative   ? std::weak_ordering::less
-                                                  : std::weak_ordering::greater;
-    return (result <=> shorter) == expected ? "" : "compares wrongly with " + shorter.toString();
+    return (result <=> shorter) == orderOf(exact, shorter) ? "" : "compares wrongly with " + shorter.toString();
 }
 
-/// What is wrong with `result` as the value of `exact`, rounded where it had to be: empty when nothing.
+/// What is wrong with `result` as the value of `exact`: empty when nothing.
 ///
-/// An exact result must equal it. An inexact one uses every digit, lies less than a unit of its last digit
-/// away, and rounds to fewer decimals as the fraction does.
-std::string mismatch(const Decimal& result, const Fraction& exact, bool mayBeInexact, std::mt19937_64& random) {
+/// It must be the value rounded to nearest at the 34 digits or 34 decimals that fit, ties to even, and equal it
+/// where it fits. With `sideKnown` (one step from exact numbers) it rounds to fewer decimals and compares as the
+/// value does; else as its own digits do.
+std::string mismatch(const Decimal& result, const Fraction& exact, bool sideKnown, std::mt19937_64& random) {
     const Written shown = written(result);
-    if (std::is_eq(magnitude(exact, shown.digits, shown.scale)) &&
-        (exact.negative == shown.negative || exact.top.isZero()))
+    const bool same = std::is_eq(magnitude(exact, shown.digits, shown.scale)) &&
+                      (exact.negative == shown.negative || exact.top.isZero());
+    if (!same) {
+        if (!isFinest(exact, shown.scale))
+            return "leaves digits unused";
+        if (!shown.digits.isZero() && shown.negative != exact.negative)
+            return "has the wrong sign";
+        if (!isNearest(exact, shown))
+            return "is not the nearest";
+    }
+    const Fraction reference = sideKnown ? exact : exactly(result);
+    if ((result <=> Decimal::parse(result.toString()).value()) != orderOf(reference, result))
+        return "compares wrongly with its own digits";
+    if (same && sideKnown)
         return {};
-    if (!mayBeInexact)
-        return "is not exact";
-    if (shown.scale < Decimal::maxDigits && shown.digits < Natural::tenTo(Decimal::maxDigits - 1))
-        return "leaves digits unused";
-    if (shown.negative != exact.negative)
-        return "has the wrong sign";
-    if (std::is_gteq(magnitude(exact, shown.digits + 1, shown.scale)) ||
-        (!shown.digits.isZero() && std::is_lteq(magnitude(exact, shown.digits - 1, shown.scale))))
-        return "is a unit or more away";
     std::vector<int> shorter{shown.scale - 1, 2, 0};
     if (shown.scale > 1)
         shorter.push_back(static_cast<int>(random() % static_cast<unsigned>(shown.scale - 1)));
     for (const int decimals : shorter)
         if (decimals >= 0 && decimals < shown.scale)
-            if (std::string wrong = roundingMismatch(result, exact, decimals); !wrong.empty())
+            if (std::string wrong = roundingMismatch(result, reference, decimals); !wrong.empty())
                 return wrong;
     return {};
 }
@@ -287,11 +308,7 @@ bool overflows(Decimal& result, Compute compute) {
     }
 }
 
-const Natural& greatest() {
-    return Natural::tenTo(Decimal::maxDigits);
-}
-
-TEST(DecimalFractions, SumsAndProductsAreExactOrOverflow) {
+TEST(DecimalFractions, SumsAndProductsAreCorrectlyRounded) {
     std::mt19937_64 random(15);
     for (int i = 0; i < 200'000; ++i) {
         const int mostDigits = i % 2 == 0 ? Decimal::maxDigits : 17;
@@ -301,15 +318,15 @@ TEST(DecimalFractions, SumsAndProductsAreExactOrOverflow) {
         const Fraction exact = multiply ? productOf(exactly(a), exactly(b)) : sumOf(exactly(a), exactly(b));
         Decimal result;
         const bool overflow = overflows(result, [&] { return multiply ? a * b : a + b; });
-        ASSERT_EQ(overflow, !fits(exact)) << a.toString() << (multiply ? " * " : " + ") << b.toString();
+        ASSERT_EQ(overflow, roundsTooLarge(exact)) << a.toString() << (multiply ? " * " : " + ") << b.toString();
         if (!overflow) {
-            ASSERT_EQ(mismatch(result, exact, false, random), "")
+            ASSERT_EQ(mismatch(result, exact, true, random), "")
                 << a.toString() << (multiply ? " * " : " + ") << b.toString() << " = " << result.toString();
         }
     }
 }
 
-TEST(DecimalFractions, QuotientsRoundLaterAsExactFractionsDo) {
+TEST(DecimalFractions, QuotientsAreCorrectlyRoundedAndRoundLaterAsExactFractionsDo) {
     std::mt19937_64 random(16);
     for (int i = 0; i < 150'000; ++i) {
         Decimal a = randomDecimal(random, i % 2 == 0 ? Decimal::maxDigits : 12);
@@ -317,18 +334,22 @@ TEST(DecimalFractions, QuotientsRoundLaterAsExactFractionsDo) {
         if (b.isZero())
             continue;
         if (i % 3 == 1) {
-            // A dividend a tiny step off the divisor times a half: its quotient is nearly a tie.
+            // A dividend a tiny step off the divisor times a half: its quotient is nearly a tie. One that had to
+            // be rounded on the way, and so differs from its own digits, is not exact.
             const std::string half = std::to_string(random() % 100'000'000) + "5e-" + std::to_string(random() % 6 + 1);
             const Decimal step = Decimal::parse("1e-" + std::to_string(random() % 35)).value();
+            const auto rounded = [](const Decimal& number) {
+                return number != Decimal::parse(number.toString()).value();
+            };
             Decimal tie;
-            if (overflows(tie, [&] { return Decimal::parse(half).value() * b; }) ||
-                overflows(a, [&] { return random() % 2 == 0 ? tie + step : tie - step; }))
+            if (overflows(tie, [&] { return Decimal::parse(half).value() * b; }) || rounded(tie) ||
+                overflows(a, [&] { return random() % 2 == 0 ? tie + step : tie - step; }) || rounded(a))
                 continue;
         }
         const Fraction exact = quotientOf(exactly(a), exactly(b));
         Decimal result;
         const bool overflow = overflows(result, [&] { return a / b; });
-        ASSERT_EQ(overflow, std::is_gteq(magnitude(exact, greatest(), 0))) << a.toString() << " / " << b.toString();
+        ASSERT_EQ(overflow, roundsTooLarge(exact)) << a.toString() << " / " << b.toString();
         if (!overflow) {
             ASSERT_EQ(mismatch(result, exact, true, random), "")
                 << a.toString() << " / " << b.toString() << " = " << result.toString();
@@ -336,7 +357,7 @@ TEST(DecimalFractions, QuotientsRoundLaterAsExactFractionsDo) {
     }
 }
 
-TEST(DecimalFractions, WhatAnInexactNumberGivesRoundsAsItsDigitsDo) {
+TEST(DecimalFractions, WhatARoundedNumberGivesIsItsDigitsCorrectlyRounded) {
     std::mt19937_64 random(17);
     for (int i = 0; i < 100'000; ++i) {
         const Decimal dividend = randomDecimal(random, 20);
@@ -365,10 +386,9 @@ TEST(DecimalFractions, WhatAnInexactNumberGivesRoundsAsItsDigitsDo) {
                     continue;
                 overflow = overflows(result, [&] { return other / inexact; }), exact = quotientOf(y, x);
         }
-        ASSERT_EQ(overflow, std::is_gteq(magnitude(exact, greatest(), 0)))
-            << i << ": " << inexact.toString() << ", " << other.toString();
+        ASSERT_EQ(overflow, roundsTooLarge(exact)) << i << ": " << inexact.toString() << ", " << other.toString();
         if (!overflow) {
-            ASSERT_EQ(mismatch(result, exact, true, random), "")
+            ASSERT_EQ(mismatch(result, exact, false, random), "")
                 << i << ": " << inexact.toString() << ", " << other.toString() << " = " << result.toString();
         }
     }

@@ -13,7 +13,7 @@ Decimal number(const std::string& text) {
 }
 
 TEST(Decimal, IsExactAndCarriesItsDecimals) {
-    const std::pair<Decimal, const char*> cases[] = {
+    const std::pair<Decimal, std::string> cases[] = {
         {3.14_dec + 10.96_dec, "14.10"},
         {1 - 1.25_dec, "-0.25"},
         {-1.5_dec + 1.5_dec, "0.0"},
@@ -21,17 +21,23 @@ TEST(Decimal, IsExactAndCarriesItsDecimals) {
         {100'000'000'000'000'000'000_dec - 0.01_dec, "99999999999999999999.99"},
         {Decimal(1) / 8, "0.125"},
         {100 / 0.01_dec, "10000"},
-        {Decimal(-2) / 3, "-0.6666666666666666666666666666666666"},
-        {Decimal(2) / 3 * 3, "1.999999999999999999999999999999999"},
+        {Decimal(-2) / 3, "-0.6666666666666666666666666666666667"},
+        {Decimal(2) / 3 * 3, "2.000000000000000000000000000000000"},
         {Decimal(1) / 3 + 1000, "1000.333333333333333333333333333333"},
-        {(Decimal(1) / 7) * (Decimal(22) / 7), "0.4489795918367346938775510204081629"},
-        // Cut where the digits end, and a last digit of 0 or 5 raised by one.
+        {(Decimal(1) / 7) * (Decimal(22) / 7), "0.4489795918367346938775510204081634"},
+        // Rounded to nearest where the digits end, ties to even; a value below the last place kept is zero.
         {Decimal(100) / 3 / 3, "11.11111111111111111111111111111111"},
         {(Decimal(4) / 3 - 1) * 3, "0.999999999999999999999999999999999"},
-        {Decimal(1) / 3 * 2 * 100 * 3, "199.9999999999999999999999999999999"},
-        {number("1e-36") / 3, "0.0000000000000000000000000000000001"},
-        {-number("0.1500000000000000000000000000000000001"), "-0.1500000000000000000000000000000001"},
+        {Decimal(1) / 3 * 2 * 100 * 3, "200.0000000000000000000000000000000"},
+        {number("1e-36") / 3, "0.0000000000000000000000000000000000"},
+        {-number("0.1500000000000000000000000000000000001"), "-0.1500000000000000000000000000000000"},
+        {number("0.12345678901234567890123456789012345"), "0.1234567890123456789012345678901234"},
+        {number("-0.12345678901234567890123456789012335"), "-0.1234567890123456789012345678901234"},
         {number("2.5000000000000000000000000000000000000") * 4, "10.00000000000000000000000000000000"},
+        {number("1e20") + number("1e-20"), "100000000000000000000.0000000000000"},
+        {number("1e-20") * number("1e-20"), "0.0000000000000000000000000000000000"},
+        {number(std::string(34, '9')) + 0.49_dec, std::string(34, '9')},
+        {number("9999999999999999999999999999999999.4") * 1, "9999999999999999999999999999999999"},
         {-7.5_dec % 2, "-1.5"},
         {7 % 0.4_dec, "0.2"},
         {(1.500_dec).normalized(), "1.5"},
@@ -50,7 +56,7 @@ TEST(Decimal, RoundsHalfAwayFromZero) {
         EXPECT_EQ(given.rounded(decimals).toString(), expected);
 }
 
-TEST(Decimal, RoundsAnInexactNumberAsExactFractionsDo) {
+TEST(Decimal, RoundsAndComparesOneStepAsExactFractionsDo) {
     const std::tuple<Decimal, int, const char*> cases[] = {
         {number("0.0149999999999999999999999999999999") / 3, 2, "0.00"},
         {number("-0.0149999999999999999999999999999999") / 3, 3, "-0.005"},
@@ -60,8 +66,57 @@ TEST(Decimal, RoundsAnInexactNumberAsExactFractionsDo) {
     };
     for (const auto& [given, decimals, expected] : cases)
         EXPECT_EQ(given.rounded(decimals).toString(), expected) << given.toString();
-    EXPECT_GT(number("1.000000000000000000000000000000000000001"), 1);
-    EXPECT_FALSE((Decimal(3) + number("1e-40")).isWhole());
+    const Decimal justAboveOne = number("1.000000000000000000000000000000000000001");
+    EXPECT_GT(justAboveOne, 1);
+    EXPECT_LT(-justAboveOne, -1);
+    EXPECT_GT(number("1e-40"), 0);
+    EXPECT_FALSE(number("3.0000000000000000000000000000000000000001").isWhole());
+    EXPECT_EQ(number("0.0149999999999999999999999999999999999").rounded(40), 0.0150000000000000000000000000000000_dec);
+
+    // After a further step only the digits count.
+    EXPECT_EQ(justAboveOne * 1, 1);
+    EXPECT_TRUE((number("3.0000000000000000000000000000000000000001") + 0).isWhole());
+    EXPECT_EQ((number("0.0149999999999999999999999999999999") / 3 + 0).rounded(2), 0.01_dec);
+}
+
+TEST(Decimal, InAScriptOneStepGivesWhatExactFractionsGiveAndAChainWhatItsDigitsGive) {
+    const std::pair<const char*, const char*> cases[] = {
+        // A chain: each step is rounded to nearest, so a split adds up and a count stays whole.
+        {"2/3", "0.6666666666666666666666666666666667"},
+        {"{2/3*3 = 2, 100 * 2 / 3 + 100 / 3 = 100, 65.60 / 1.23 * 1.23 = 65.60}", "{.T., .T., .T.}"},
+        {"{SubStr('abcdef', 2/3*3), STRTRIM(2/3*3)}", R"({"bcdef", "2"})"},
+        {"ZAOKRAGLIJ(0.0149999999999999999999999999999999 / 3 + 0, 2)", "0.01"},
+        {"ZAOKRAGLIJ(1 / 3 * 0.045, 2)", "0.02"},
+        // One step: where the digits fall on a half or on the other number, the exact value decides.
+        {"ZAOKRAGLIJ(1000000000000000000000000000000000 / 7, 1)", "142857142857142857142857142857142.9"},
+        {"ZAOKRAGLIJ(Val('1234567890123456789012345678901.23456'), 3)", "1234567890123456789012345678901.235"},
+        {"ZAOKRAGLIJ(0.0149999999999999999999999999999999 / 3, 2)", "0.00"},
+        {"ZAOKRAGLIJ(2 / 3, 40)", "0.6666666666666666666666666666666667"},
+        {"{STRTRIM(0.0149999999999999999999999999999999 / 3, 10, 2), Str(-0.0149999999999999999999999999999999 / 3, 7, "
+         "3)}",
+         R"({"0.00", " -0.005"})"},
+        {"{(2/3) == 0.6666666666666666666666666666666666, (2/3) == 0.6666666666666666666666666666666667}",
+         "{.F., .F.}"},
+        {"{(1/3) > 0.3333333333333333333333333333333333, (2/3) < 0.6666666666666666666666666666666667}", "{.T., .T.}"},
+        {"{Val('2.00000000000000000000000000000000001') = 2, Val('2.00000000000000000000000000000000001') - 1 = 1}",
+         "{.F., .T.}"},
+        // What needs more digits than fit is rounded; only a whole part that does not fit overflows.
+        {"99999999999999999999999999999999.99 + 0.001", "99999999999999999999999999999999.99"},
+        {"0.0000000000000000001 * 0.0000000000000000001", "0.0000000000000000000000000000000000"},
+        {"100000000000000000000 + 0.00000000000000000001", "100000000000000000000.0000000000000"},
+    };
+    for (const auto& [expression, expected] : cases)
+        EXPECT_EQ(literal(eval(expression)), expected) << expression;
+    EXPECT_EQ(errorOf([] { eval("SubStr('abcdef', Val('2.00000000000000000000000000000000001'))"); }),
+              "SubStr: argument 2 must be a whole number");
+    EXPECT_EQ(errorOf([] { eval("9999999999999999999999999999999999 + 0.5"); }), "numeric overflow");
+
+    std::mt19937_64 random(2);
+    for (int i = 0; i < 1'500; ++i) {
+        const std::string amount = std::to_string(random() % 100'000'000) + "." + std::to_string(random() % 90 + 10);
+        eval("nKwota := " + amount);
+        ASSERT_EQ(eval("nKwota * 2 / 3 + nKwota / 3 = nKwota"), true) << amount;
+    }
 }
 
 TEST(Decimal, RoundsAQuotientAsExactFractionsDo) {
@@ -86,11 +141,10 @@ TEST(Decimal, RaisesErrorsInsteadOfWrongNumbers) {
     EXPECT_EQ(errorOf([&] { (void)(greatest + 0.5_dec); }), "numeric overflow");
     EXPECT_EQ(errorOf([&] { (void)(greatest * greatest); }), "numeric overflow");
     EXPECT_EQ(errorOf([&] { (void)(greatest / 0.1_dec); }), "numeric overflow");
-    // An exact result that needs more digits than fit.
+    // A whole part of more digits than fit.
     const Decimal twentyDigits = number("12345678901234567890");
     EXPECT_EQ(errorOf([&] { (void)(twentyDigits * number("1234567890123456")); }), "numeric overflow");
-    EXPECT_EQ(errorOf([] { (void)(number("1e20") + number("1e-20")); }), "numeric overflow");
-    EXPECT_EQ(errorOf([] { (void)(number("1e-20") * number("1e-20")); }), "numeric overflow");
+    EXPECT_EQ(errorOf([] { number("9999999999999999999999999999999999.5"); }), "numeric overflow");
     EXPECT_EQ((twentyDigits * number("123456789012345")).toString(), "1524157875323875293537645950602050");
     EXPECT_EQ(errorOf([] { number(std::string(500, '1')); }), "numeric overflow");
     EXPECT_EQ(errorOf([] { Decimal(3'000'000'000).toInt(); }), "numeric overflow");

@@ -88,6 +88,8 @@ TEST_F(SqlStorage, GivesBackEveryNumberExactly) {
     EXPECT_THAT(column(select("SELECT ID FROM POZYCJE WHERE KWOTA>{1} AND KWOTA<1e15", {0.069_dec}), "ID"),
                 ElementsAre(2, 4));
     EXPECT_FALSE(find("KWOTA", 0.071_dec));
+    // A number rounded as it was read is looked for by the digits it shows.
+    EXPECT_THAT(column(find("KWOTA", *Decimal::parse("0.070000000000000000000000000000000001")), "ID"), ElementsAre(2));
 }
 
 TEST_F(SqlStorage, ReadsRowsThatAnotherProgramWrote) {

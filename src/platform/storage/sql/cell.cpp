@@ -21,7 +21,9 @@ std::string shortestText(double real) {
     return {text.data(), std::to_chars(text.begin(), text.end(), real, std::chars_format::general).ptr};
 }
 
-Cell encodeNumber(const Decimal& number, std::string& bytes) {
+Cell encodeNumber(const Decimal& given, std::string& bytes) {
+    // A cell holds the digits shown, whichever side of them a rounded number's exact value lies.
+    const Decimal number = given.rounded(given.decimals());
     if (number.isWhole() && abs(number) <= std::numeric_limits<std::int64_t>::max())
         return {.kind = Kind::integer, .integer = number.toInt64()};
     bytes = number.normalized().toString();
