@@ -146,7 +146,10 @@ struct Decimal::Arithmetic {
 
     /// Like `make`, for any scale: a negative one stands for zeros before the point.
     static Decimal scaled(Digits value, int scale, bool negative, bool fromExact, bool beyond = false) {
-        if (scale < 0 && value != 0 && digitCount(value) - scale > maxDigits)
+        // No number of zeros before the point makes zero any larger.
+        if (value == 0)
+            scale = std::max(scale, 0);
+        if (scale < 0 && digitCount(value) - scale > maxDigits)
             overflow();
         return make(product(value, tenTo(std::max(-scale, 0))), std::max(scale, 0), negative, fromExact, beyond);
     }

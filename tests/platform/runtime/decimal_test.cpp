@@ -155,6 +155,9 @@ TEST(Decimal, RaisesErrorsInsteadOfWrongNumbers) {
 TEST(Decimal, IsReadFromAndWrittenAsText) {
     EXPECT_EQ(number("-.50").toString(), "-0.50");
     EXPECT_EQ(number("1.25E+3"), 1250);
+    // Zero is zero at any exponent.
+    EXPECT_EQ(number("0e3445").toString(), "0");
+    EXPECT_EQ(number("0.0e32767"), 0);
     for (const char* wrong : {"", "-", ".", "1 ", "1.2.3", "1e", "e1", "--1"})
         EXPECT_FALSE(Decimal::parse(wrong)) << wrong;
 
