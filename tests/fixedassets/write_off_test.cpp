@@ -223,7 +223,7 @@ TEST_P(WriteOffs, KilledAtAnyOfItsWritesSettleTheDocumentsOnlyWithTheAssetAndDon
             openFirm(root(), RokKsiegowy());
             const auto stored = [&] {
                 return Value(Array{rowsOf("DOKUMENT", {"ROZLICZ"}).array().at(record),
-                             rowsOf("SRODKI", {"UMORZENIE"}).array().at(record)});
+                                   rowsOf("SRODKI", {"UMORZENIE"}).array().at(record)});
             };
             const Value left = stored();
             EXPECT_TRUE(left == Value(Array{Array{false}, Array{0}}) || left == Value(Array{Array{true}, Array{130}}))

@@ -20,7 +20,8 @@ const Module exports([](Module& m) {
 });
 
 /// What an undone group of writes had to leave as others wrote it is traced.
-const bool undoNotesTraced = (dbf::undoNotes() = [](const std::string& text) { trace(text); }, true);
+const bool undoNotesTraced = (
+    dbf::undoNotes() = [](const std::string& text) { trace(text); }, true);
 
 }  // namespace
 

@@ -14,9 +14,10 @@ namespace vostrel::dbf {
 std::string& journalFolder();
 
 /// A group of the writes that this process makes to any table in files from now on. Before each write, what undoes
-/// it is noted in a journal, which only this process can hold while it lives; ending without `keep` undoes them, last
-/// first. One begun inside another is undone alone, or kept with the other's. The first undoes the groups of processes
-/// that died, in the journals' folder, before it begins.
+/// it is noted in the process's journal, which only it can hold while it lives; ending without `keep` undoes them,
+/// last first. One begun inside another is undone alone, or kept with the other's. The first undoes the groups of
+/// processes that died, in the journals' folder, before it begins: it looks into the folder only when that has
+/// changed, or a journal in it has lost its owner.
 std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder);
 
 /// Undoes the groups that processes left in the folder when they died. A journal that cannot be undone whole raises
