@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <ranges>
 #include <tuple>
 
 #include "platform/runtime/files.hpp"
@@ -364,8 +365,8 @@ bool undoIfAbandoned(const std::string& path) {
     }
     const std::optional<std::string> bytes = readFile(path);
     const std::vector<Entry> entries = parsedEntries(bytes.value_or(""));
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        undo(*entry);
+    for (const Entry& entry : std::ranges::reverse_view(entries))
+        undo(entry);
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
         failOnFile(path, "cannot be removed");
     return true;
