@@ -8,10 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <ranges>
-#include <tuple>
 
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -73,6 +71,8 @@ std::vector<Entry> parsedEntries(std::string_view bytes) {
             (kind != 'O' && kind != 'A'))
             return entries;
         entry.kind = kind;
+        if (pathSize > bytes.size() || recordSize > bytes.size())
+            return entries;
         const std::size_t records = kind == 'O' ? 2 : 1;
         const std::size_t size = lineEnd + 1 + pathSize + records * recordSize + 1;
         if (bytes.size() < size || bytes[size - 1] != '\n')
