@@ -1,6 +1,5 @@
 #include "accounting/entry_copying.hpp"
 
-#include "accounting/entry_lock.hpp"
 #include "library/memo_field.hpp"
 #include "platform/morwal/tables.hpp"
 #include "platform/runtime/text.hpp"
@@ -33,11 +32,15 @@ void copyRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view 
 }
 
 void moveRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view cCel) {
-    const Lock blokada = zablokujIstniejacy(wpis);
-    if (!blokada)
-        throw RuntimeError("the entry has already been moved or deleted");
-    // Where the storage can, so that a stop between the two leaves the entry in one of the tables.
+    const Lock blokada = wpis.cursor().atEnd() ? Lock() : FORCERECLOCK(wpis);
+    // So that a stop between the two leaves the entry in one of the tables. Begun before the entry is looked at
+    // again, so that a move that a stop left half done is undone first; and after the lock, as a transaction that
+    // waited for it would keep the workstation that holds it from writing.
     const AllOrNone razem(wpis);
+    if (blokada)
+        XQLDBGOTO(wpis, wpis.recordNumber());
+    if (!blokada || wpis.atEnd())
+        throw RuntimeError("the entry has already been moved or deleted");
     copyRecord(wpis, cZrodlo, cCel);
     USUNREKORD(wpis);
     razem.keep();

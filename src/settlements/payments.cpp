@@ -7,7 +7,6 @@
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/numbers.hpp"
 #include "platform/morwal/tables.hpp"
-#include "platform/runtime/files.hpp"
 #include "platform/runtime/text.hpp"
 #include "platform/tekra/diagnostics.hpp"
 #include "settlements/paid_amounts.hpp"
@@ -84,30 +83,6 @@ Plan zaplanuj(const KluczRozrachunku& dokument, const Decimal& nKwota) {
     return zKolejnych(dokument, nKwota);
 }
 
-// On files, what a taking back is still to do to the payments is noted in a file beside them from before the first
-// is written until the last is, and the next taking back for that entry finishes it instead of starting anew. SQL
-// needs none: there the payments change in one transaction.
-
-std::string czyjePlany(const KluczRozrachunku& dokument, const RowView& wpis) {
-    return join({dokument.cNazwaSkr, dokument.cNumerDok, dokument.dData.toString(), std::to_string(dokument.nRok),
-                 std::string(wpis.tableName()), std::to_string(wpis.recordNumber())},
-                "\t");
-}
-
-std::string plikPlanu(const KluczRozrachunku& dokument, const RowView& wpis) {
-    return yearFolder(dokument.nRok) + "ZAPLATK-" + std::to_string(lockPlaceOf(czyjePlany(dokument, wpis))) + ".jrn";
-}
-
-void zapiszPlan(const KluczRozrachunku& dokument, const RowView& wpis, const Plan& plan) {
-    std::vector<std::string> aWiersze{czyjePlany(dokument, wpis), wpis.number("WARTOSC_Z").toString(),
-                                      plan.nNiepokryte.toString()};
-    for (const Wycofanie& krok : plan.aKroki)
-        aWiersze.push_back(join(
-            {std::to_string(krok.nRekord), krok.lUsun ? "1" : "0", krok.nPrzed.toString(), krok.nZostaje.toString()},
-            "\t"));
-    replaceFile(plikPlanu(dokument, wpis), join(aWiersze, "\n"));
-}
-
 void zmien(const RowView& zaplata, const Wycofanie& krok) {
     if (krok.lUsun)
         USUNREKORD(zaplata);
@@ -115,69 +90,15 @@ void zmien(const RowView& zaplata, const Wycofanie& krok) {
         zaplata.set("KWOTA", krok.nZostaje);
 }
 
-/// Finishes what a taking back for this entry that stopped had noted: each payment that it has not changed yet.
-/// Answers what none of them covered; nothing when there was none, or the entry's paid amount has changed since.
-std::optional<Decimal> dokonczPlan(const RowView& wpis, const KluczRozrachunku& dokument, bool lUsuwany) {
-    const std::string cPlik = plikPlanu(dokument, wpis);
-    const std::optional<std::string> cPlan = readFile(cPlik);
-    if (!cPlan)
-        return std::nullopt;
-    const std::vector<std::string> aWiersze = split(*cPlan, "\n");
-    const Decimal nZaplacono = wpis.number("WARTOSC_Z");
-    if (aWiersze.size() < 3 || aWiersze[0] != czyjePlany(dokument, wpis))
-        return std::nullopt;
-    // Another taking back was asked for since, of what the entry then showed.
-    if (Decimal::parse(aWiersze[1]) != nZaplacono && !(lUsuwany && nZaplacono.isZero())) {
-        removeFile(cPlik);
-        return std::nullopt;
-    }
-    for (std::size_t nWiersz = 3; nWiersz < aWiersze.size(); ++nWiersz) {
-        const std::vector<std::string> aKrok = split(aWiersze[nWiersz], "\t");
-        const Wycofanie krok{
-            std::stoi(aKrok.at(0)), *Decimal::parse(aKrok.at(2)), *Decimal::parse(aKrok.at(3)), aKrok.at(1) == "1", {}};
-        const RowView zaplata = openRecord(yearFolder(dokument.nRok) + "ZAPLATK", krok.nRekord);
-        const auto przed = [&](const RowView& wiersz) {
-            return !wiersz.atEnd() && wiersz.number("KWOTA") == krok.nPrzed;
-        };
-        if (const Lock blokada = zablokujJesli(zaplata, przed))
-            zmien(zaplata, krok);
-    }
-    if (lUsuwany && !nZaplacono.isZero())
-        wpis.set("WARTOSC_Z", 0);
-    removeFile(cPlik);
-    return Decimal::parse(aWiersze[2]).value_or(0);
-}
-
-/// Takes the amount back as planned. `lUsuwany`: the entry is being deleted, and its paid amount becomes 0 first, so
-/// that a deletion that stops afterwards takes back nothing more when it is done again.
-void wycofaj(const RowView& wpis, const KluczRozrachunku& dokument, const Plan& plan, bool lUsuwany) {
-    const auto wyzeruj = [&] {
-        if (lUsuwany && !wpis.empty("WARTOSC_Z"))
-            wpis.set("WARTOSC_Z", 0);
-    };
-    if (plan.aKroki.empty()) {
-        wyzeruj();
-        return;
-    }
-    const std::string cZaplaty = yearFolder(dokument.nRok) + "ZAPLATK";
-    const RowView pierwsza = openRecord(cZaplaty, plan.aKroki.front().nRekord);
-    const AllOrNone razem(pierwsza);
-    if (!razem.undoes())
-        zapiszPlan(dokument, wpis, plan);
-    wyzeruj();
-    for (std::size_t nKrok = 0; nKrok < plan.aKroki.size(); ++nKrok)
-        zmien(nKrok == 0 ? pierwsza : openRecord(cZaplaty, plan.aKroki[nKrok].nRekord), plan.aKroki[nKrok]);
-    razem.keep();
-    if (!razem.undoes())
-        removeFile(plikPlanu(dokument, wpis));
-}
-
-/// What none of the payments covered.
+/// Takes the entry's paid amount back, and answers what none of the payments covered. Called in a group of writes
+/// that was begun before the entry was read. `lUsuwany`: the entry is being deleted, and its paid amount becomes 0.
 Decimal wycofajRaz(const RowView& wpis, const KluczRozrachunku& dokument, bool lUsuwany) {
-    if (std::optional<Decimal> nNiepokryte = dokonczPlan(wpis, dokument, lUsuwany))
-        return *nNiepokryte;
     const Plan plan = zaplanuj(dokument, wpis.number("WARTOSC_Z"));
-    wycofaj(wpis, dokument, plan, lUsuwany);
+    if (lUsuwany && !wpis.empty("WARTOSC_Z"))
+        wpis.set("WARTOSC_Z", 0);
+    const std::string cZaplaty = yearFolder(dokument.nRok) + "ZAPLATK";
+    for (const Wycofanie& krok : plan.aKroki)
+        zmien(openRecord(cZaplaty, krok.nRekord), krok);
     return plan.nNiepokryte;
 }
 
@@ -206,14 +127,19 @@ void usunZaplateDoDokumentu(const RowView& wpis, const KluczRozrachunku& dokumen
     // As in the paid amounts: a year that the firm lacks has no payments to take back, in the database either.
     if (!hasYearFolder(dokument.nRok))
         return;
+    // With the paid amounts spread anew, so that a stop before they are leaves the entry's share to be taken again.
+    const AllOrNone razem(wpis);
     if (const Decimal nNiepokryte = wycofajRaz(wpis, dokument, false); !nNiepokryte.isZero()) {
         sledzNiepokryte(nNiepokryte);
         aktualizujZaplacono(dokument);
     }
+    razem.keep();
 }
 
 bool usunZaplateUsuwanegoWpisu(const RowView& wpis, const KluczRozrachunku& dokument) {
+    const AllOrNone razem(wpis);
     const Decimal nNiepokryte = wycofajRaz(wpis, dokument, true);
+    razem.keep();
     if (nNiepokryte.isZero())
         return false;
     sledzNiepokryte(nNiepokryte);

@@ -146,34 +146,42 @@ TEST_P(EntryCopying, DoesNotTakeAnUnreadableMemoForAnEmptyOne) {
     EXPECT_EQ(rowsOf("WPISY", {"ROK"}).array().size(), 1U);
 }
 
-TEST_P(EntryCopying, KilledAtAnyOfItsWritesAMoveLeavesTheEntryInOneTableOrOnFilesInBoth) {
+TEST_P(EntryCopying, KilledAtAnyOfItsWritesAMoveLeavesTheEntryWhereItWasAndCanBeDoneAgain) {
     // Each process opens the firm's files for itself, so that none shares the locks of the one that is killed.
     closeFirmDatabase();
     const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
-    const auto copies = [](const std::string& cNumer) {
-        int nCopies = 0;
+    const auto tablesOf = [](const std::string& cNumer) {
+        Array tables;
         for (const char* cTabela : {"WPISY", "DZIENNIK"}) {
             const Value rows = rowsOf(cTabela, {"NUMER_DOK"});
-            nCopies += static_cast<int>(std::ranges::count(rows.array(), Value(Array{cNumer})));
+            for (std::ptrdiff_t n = std::ranges::count(rows.array(), Value(Array{cNumer})); n > 0; --n)
+                tables.add(cTabela);
         }
-        return nCopies;
+        return Value(tables);
     };
     int write = 1;
     for (;; ++write) {
         const std::string cNumer = "FV " + std::to_string(write);
         ASSERT_TRUE(elsewhere([&] { addRow("WPISY", {{"NUMER_DOK", cNumer}}); }));
         const int record = write;
-        if (!ChildProcess::killedAtWrite(write, [&] {
-                standOn("WPISY", record);
-                entries("moveRecord", "WPISY", "DZIENNIK");
-            }))
+        const auto move = [&] {
+            standOn("WPISY", record);
+            entries("moveRecord", "WPISY", "DZIENNIK");
+        };
+        if (!ChildProcess::killedAtWrite(write, move))
             break;
+        // The next workstation to open the firm finds the entry in one table, and moves it once if it is not moved.
         ASSERT_TRUE(elsewhere([&] {
-            const int nCopies = copies(cNumer);
-            EXPECT_TRUE(nCopies == 1 || (nCopies == 2 && !onSql())) << nCopies << " after write " << write;
+            openFirm(root(), RokKsiegowy());
+            const Value left = tablesOf(cNumer);
+            EXPECT_TRUE(left == Value(Array{"WPISY"}) || left == Value(Array{"DZIENNIK"}))
+                << literal(left) << " after write " << write;
+            if (left == Value(Array{"WPISY"}))
+                move();
+            EXPECT_EQ(tablesOf(cNumer), Value(Array{"DZIENNIK"})) << "after write " << write;
         }));
     }
-    EXPECT_EQ(copies("FV " + std::to_string(write)), 1);
+    EXPECT_EQ(tablesOf("FV " + std::to_string(write)), Value(Array{"DZIENNIK"}));
     EXPECT_GT(write, 2);
 }
 

@@ -192,7 +192,7 @@ TEST_P(WriteOffs, EndWhenTheValueRunsOut) {
     EXPECT_EQ(depreciation("dataZakonczeniaAmortyzacji"), "");
 }
 
-TEST_P(WriteOffs, KilledAtAnyOfItsWritesSettleTheDocumentsOnlyWithTheAssetOnSql) {
+TEST_P(WriteOffs, KilledAtAnyOfItsWritesSettleTheDocumentsOnlyWithTheAssetAndDoneAgainStoreThemOnce) {
     // Each process opens the firm's files for itself, so that none shares the locks of the one that is killed.
     closeFirmDatabase();
     const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
@@ -211,16 +211,26 @@ TEST_P(WriteOffs, KilledAtAnyOfItsWritesSettleTheDocumentsOnlyWithTheAssetOnSql)
                    {{"NR_INWEN", cNumer}, {"DOKUMENT", "PK"}, {"DATA_DOK", Date(2024, 2, 5)}, {"ZM_WUMORZ", 30}});
         }));
         const int record = write;
-        if (!ChildProcess::killedAtWrite(write, [&] {
-                const RowView asset = standOn("SRODKI", record);
-                const Lock held = RECLOCK(asset);
-                depreciation("przelicz", 2024, 2, true);
-            }))
+        const auto writeOff = [&] {
+            const RowView asset = standOn("SRODKI", record);
+            const Lock held = RECLOCK(asset);
+            depreciation("przelicz", 2024, 2, true);
+        };
+        if (!ChildProcess::killedAtWrite(write, writeOff))
             break;
+        // The next workstation to open the firm finds both stored or neither, and stores them once if neither.
         ASSERT_TRUE(elsewhere([&] {
-            const bool lSettled = rowsOf("DOKUMENT", {"ROZLICZ"}).array().at(record) == Value(Array{true});
-            const bool lStored = rowsOf("SRODKI", {"UMORZENIE"}).array().at(record) == Value(Array{130});
-            EXPECT_TRUE(lSettled == lStored || (lSettled && !onSql())) << lSettled << lStored << " at write " << write;
+            openFirm(root(), RokKsiegowy());
+            const auto stored = [&] {
+                return Value(Array{rowsOf("DOKUMENT", {"ROZLICZ"}).array().at(record),
+                                   rowsOf("SRODKI", {"UMORZENIE"}).array().at(record)});
+            };
+            const Value left = stored();
+            EXPECT_TRUE(left == Value(Array{Array{false}, Array{0}}) || left == Value(Array{Array{true}, Array{130}}))
+                << literal(left) << " at write " << write;
+            if (left == Value(Array{Array{false}, Array{0}}))
+                writeOff();
+            EXPECT_EQ(stored(), Value(Array{Array{true}, Array{130}})) << "at write " << write;
         }));
     }
     EXPECT_GT(write, 2);

@@ -167,28 +167,39 @@ TEST_P(Payments, TakenBackOnceHoweverOftenATakingBackThatWasKilledIsDoneAgain) {
     const auto left = [](const std::string& cNumer) {
         Array payments;
         for (const RowView& payment : XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", 2024, cNumer))
-            payments.add(Array{payment.value("DATA"), payment.value("KWOTA")});
+            payments.add(payment.value("KWOTA"));
         return literal(payments);
     };
-    int write = 1;
-    for (;; ++write) {
-        const std::string cNumer = "FV " + std::to_string(write);
-        ASSERT_TRUE(elsewhere([&] {
-            addRow("WPISY", entry({{"NUMER_DOK", cNumer}, {"BRUTTO", 500}, {"WARTOSC_Z", 120}}));
-            for (const auto& [amount, day] : {std::pair{100, now}, {50, now + 1}, {50, now + 2}})
-                pay(amount, day, {{"NUMER_DOK", cNumer}});
-        }));
-        if (!ChildProcess::killedAtWrite(write, [&] { takeBackOf(write); }))
-            break;
-        ASSERT_TRUE(elsewhere([&] {
-            const std::string before = left(cNumer);
-            takeBackOf(write);
-            EXPECT_EQ(left(cNumer), R"({{StoD("20240511"), 30.00}, {StoD("20240512"), 50.00}})")
-                << "killed at write " << write << ", which left " << before;
-            EXPECT_EQ(rowsOf("WPISY", {"WARTOSC_Z"}).array().at(write), Array{120});
-        }));
+    struct Case {
+        std::vector<int> payments;
+        int paid;
+        std::string left;
+        int paidAfter;
+    };
+    // Past 25 payments, what is left is spread anew over the entry.
+    for (const Case& taking : {Case{{100, 50, 50}, 120, "{30.00, 50.00}", 120},
+                               Case{std::vector<int>(28, 1), 30, "{1.00, 1.00, 1.00}", 3}}) {
+        int write = 1;
+        for (;; ++write) {
+            const std::string cNumer = "FV " + std::to_string(taking.paid) + "/" + std::to_string(write);
+            ASSERT_TRUE(elsewhere([&] {
+                addRow("WPISY", entry({{"NUMER_DOK", cNumer}, {"BRUTTO", 500}, {"WARTOSC_Z", taking.paid}}));
+                for (std::size_t day = 0; day < taking.payments.size(); ++day)
+                    pay(taking.payments[day], now + static_cast<int>(day), {{"NUMER_DOK", cNumer}});
+            }));
+            const int record = XQL("FROM WPISY WHERE NUMER_DOK={1}", cNumer)->recordNumber();
+            if (!ChildProcess::killedAtWrite(write, [&] { takeBackOf(record); }))
+                break;
+            ASSERT_TRUE(elsewhere([&] {
+                const std::string before = left(cNumer);
+                takeBackOf(record);
+                EXPECT_EQ(left(cNumer), taking.left) << "killed at write " << write << ", which left " << before;
+                EXPECT_EQ(XQL("FROM WPISY WHERE NUMER_DOK={1}", cNumer)->number("WARTOSC_Z"), taking.paidAfter)
+                    << "killed at write " << write;
+            }));
+        }
+        EXPECT_GT(write, 2);
     }
-    EXPECT_GT(write, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/text.hpp"
 #include "platform/storage/dbf/dbf_storage.hpp"
+#include "platform/storage/dbf/write_journal.hpp"
 
 namespace vostrel {
 namespace {
@@ -66,6 +67,14 @@ void openFirm(std::string_view root, std::optional<int> year) {
     if (!isFolder(root))
         throw RuntimeError(std::string(root) + ": there is no such folder");
     KatalogKorzenia() = nativePath(root) + '\\';
+    dbf::journalFolder() = nativePath(root);
+    try {
+        dbf::undoAbandonedGroups(dbf::journalFolder());
+    } catch (const std::exception& error) {
+        // The next group of writes tries again, and raises the error.
+        if (const dbf::UndoNotes notes = dbf::undoNotes())
+            notes(error.what());
+    }
     const std::vector<int> years = yearsUnderRoot(YearEntries::folders);
     RokKsiegowy() = year.value_or(years.empty() ? today().year() : years.back());
     KatalogDanych() = yearFolder(RokKsiegowy());

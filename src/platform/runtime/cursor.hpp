@@ -71,7 +71,8 @@ public:
     virtual Lock append(std::span<const Change> changes) = 0;
 
     /// Groups the writes that this process makes from now on through any table of the same storage, this one's
-    /// included. Null where the storage keeps each write as it is made, as files do.
+    /// included. A group that a process left when it died is undone before another begins, at the latest. Null where
+    /// the storage keeps each write as it is made.
     virtual std::unique_ptr<WriteGroup> groupWrites() { return nullptr; }
 
     /// The year that an appended record gets from a table that shows that year alone; none for any other.

@@ -3,6 +3,7 @@
 #include "platform/morwal/presenter.hpp"
 #include "platform/runtime/module.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/storage/dbf/write_journal.hpp"
 
 namespace vostrel::Diagnostyka {
 namespace {
@@ -17,6 +18,10 @@ const Module exports([](Module& m) {
         c.method("assert", assertFailed);
     });
 });
+
+/// What an undone group of writes had to leave as others wrote it is traced.
+const bool undoNotesTraced = (
+    dbf::undoNotes() = [](const std::string& text) { trace(text); }, true);
 
 }  // namespace
 

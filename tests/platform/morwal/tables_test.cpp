@@ -1,6 +1,9 @@
+#include <csignal>
+
 #include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/storage/dbf/dbf_storage.hpp"
+#include "support/child_process.hpp"
 #include "support/firm.hpp"
 
 namespace vostrel {
@@ -123,28 +126,67 @@ TEST_P(Tables, SurviveTheFirmBeingMadeAgain) {
     EXPECT_EQ(rowsOf("WPISY", {}, 2024).array().size(), 1U);
 }
 
-TEST_P(Tables, KeepWritesTogetherOnSqlAndEachAsItIsMadeOnFiles) {
+TEST_P(Tables, KeepWritesTogetherAllOrNone) {
     addRow("ZAPLATK", {{"KWOTA", 1}});
     addRow("ZAPLATK", {{"KWOTA", 2}});
     const RowView first = openRecord("ZAPLATK", 1);
     const RowView second = openRecord("ZAPLATK", 2);
     const auto amounts = [] { return rowsOf("ZAPLATK", {"KWOTA"}); };
-    {
-        const AllOrNone together(first);
-        EXPECT_EQ(together.undoes(), onSql());
-        first.set("KWOTA", 10);
-        USUNREKORD(second);
-        (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 1"}});
-        EXPECT_EQ(first.number("KWOTA"), 10);
-    }
-    EXPECT_EQ(first.number("KWOTA"), onSql() ? 1 : 10);
-    EXPECT_EQ(amounts(), onSql() ? (Array{Array{1}, Array{2}}) : Array{Array{10}});
-    EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), onSql() ? Array{} : Array{Array{"FV 1"}});
+    EXPECT_THROW(
+        {
+            const AllOrNone together(first);
+            EXPECT_TRUE(together.undoes());
+            first.set("KWOTA", 10);
+            first.set("KWOTA", 11);
+            USUNREKORD(second);
+            (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 1"}, {"UWAGI", std::string(700, 'x')}});
+            {
+                const AllOrNone kept(second);
+                first.set("KWOTA", 12);
+                kept.keep();
+            }
+            {
+                const AllOrNone undone(second);
+                first.set("KWOTA", 13);
+            }
+            EXPECT_EQ(first.number("KWOTA"), 12);
+            throw RuntimeError("stopped");
+        },
+        RuntimeError);
+    EXPECT_EQ(first.number("KWOTA"), 1);
+    EXPECT_EQ(amounts(), (Array{Array{1}, Array{2}}));
+    EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), Array{});
 
     const AllOrNone together(second);
     first.set("KWOTA", 20);
+    (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 2"}});
     together.keep();
-    EXPECT_EQ(amounts().array().at(1), Array{20});
+    EXPECT_EQ(amounts(), (Array{Array{20}, Array{2}}));
+    EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), Array{Value(Array{"FV 2"})});
+}
+
+TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMadeSince) {
+    for (const int amount : {1, 2, 3})
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    // Each process opens the database for itself.
+    closeFirmDatabase();
+    const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
+    ChildProcess killed([] {
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone together(first);
+        first.set("KWOTA", 10);
+        openRecord("ZAPLATK", 2).set("KWOTA", 20);
+        USUNREKORD(openRecord("ZAPLATK", 3));
+        (void)RECAPPEND(*OTWORZZBIOR("ZAPLATK"), {{"KWOTA", 4}});
+        std::raise(SIGKILL);
+    });
+    EXPECT_FALSE(killed.succeeds());
+    ASSERT_TRUE(elsewhere([] { openRecord("ZAPLATK", 2).set("KWOTA", 25); }));
+    ASSERT_TRUE(elsewhere([] {
+        const AllOrNone next(openRecord("ZAPLATK", 1));
+        EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
+    }));
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
 }
 
 }  // namespace

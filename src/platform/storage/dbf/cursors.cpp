@@ -1,6 +1,9 @@
 #include "platform/storage/dbf/cursors.hpp"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "platform/storage/dbf/write_journal.hpp"
 
 namespace vostrel::dbf {
 namespace {
@@ -45,6 +48,10 @@ public:
         Lock held = file_->append(changes);
         number_ = file_->records().count();
         return held;
+    }
+
+    std::unique_ptr<WriteGroup> groupWrites() final {
+        return dbf::groupWrites(std::filesystem::path(file_->records().path()).parent_path());
     }
 
     /// To the next record that is not deleted; from no record, to the first.

@@ -23,6 +23,8 @@ public:
         return now && file_->records().catchUp(*now);
     }
 
+    const std::shared_ptr<dbf::TableFile>& file() const { return file_; }
+
     std::unique_ptr<Cursor> open() override { return dbf::tableCursor(file_); }
 
     std::unique_ptr<Cursor> find(std::span<const Condition> conditions) override {
@@ -67,6 +69,11 @@ std::shared_ptr<Table> findDbfTable(const std::string& path) {
         tables.byPath.erase(known);
     }
     return openTable(path, tables);
+}
+
+std::shared_ptr<dbf::TableFile> dbf::findTableFile(const std::string& path) {
+    const auto table = std::static_pointer_cast<DbfTable>(findDbfTable(path));
+    return table ? table->file() : nullptr;
 }
 
 void createDbfTable(const std::string& path, const Layout& layout) {

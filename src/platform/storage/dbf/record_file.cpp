@@ -6,6 +6,7 @@
 #include "platform/runtime/cursor.hpp"
 #include "platform/runtime/scope_exit.hpp"
 #include "platform/storage/dbf/damage_marks.hpp"
+#include "platform/storage/dbf/write_journal.hpp"
 
 namespace vostrel::dbf {
 namespace {
@@ -129,6 +130,7 @@ void RecordFile::overwrite(int number, std::string_view old, std::string_view re
         const auto changed = [&](std::string_view bytes) {
             return std::string_view(bytes.begin() + first, bytes.begin() + end);
         };
+        noteOverwrite(path(), number, old, record);
         // The write is counted first, so that others notice it even if this process is killed at once.
         writePreamble(count_);
         writer_->write(offsetOf(number) + first, changed(record), changed(old));
@@ -138,6 +140,7 @@ void RecordFile::overwrite(int number, std::string_view old, std::string_view re
 }
 
 void RecordFile::append(std::string_view record) {
+    noteAppend(path(), count_ + 1, record);
     const std::int64_t offset = offsetOf(count_ + 1);
     // Some programs read up to the end mark and ignore the count, so the mark stays until the record is whole.
     const std::string hidden = endMark + std::string(record.substr(1)) + endMark;

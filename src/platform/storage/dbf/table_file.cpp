@@ -51,6 +51,20 @@ Lock TableFile::append(std::span<const Change> changes) {
     return lock;
 }
 
+bool TableFile::putBack(int number, std::string_view written, std::string_view before) {
+    // An append that did not finish left no counted record.
+    records_.catchUp();
+    if (number > records_.count())
+        return true;
+    bool heldWritten = false;
+    rewrite(number, [&](std::string& record) {
+        heldWritten = record == written;
+        if (heldWritten)
+            record = before;
+    });
+    return heldWritten || records_.record(number) == before;
+}
+
 std::optional<std::int64_t> TableFile::nextMemoStart(std::int64_t block) {
     return memoStarts_.after(block, knownRecords());
 }

@@ -37,6 +37,9 @@ public:
     void erase(int number);
     /// The new record is the last one. Answers its lock.
     Lock append(std::span<const Change> changes);
+    /// Writes the bytes of a record as they were before, where it still holds those that were written over them.
+    /// False where it holds anything else, as when another process has written it since.
+    bool putBack(int number, std::string_view written, std::string_view before);
 
 private:
     std::optional<std::int64_t> nextMemoStart(std::int64_t block);
