@@ -8,16 +8,21 @@ inline const Receiver depreciation("FunkcjeAmortyzacji");
 
 class AssetTest : public FirmTest {
 protected:
-    /// Stands on a new asset worth 12,000, in use since 2023 and written off by 100 a month, but for `changes`.
+    /// An asset worth 12,000, in use since 2023 and written off by 100 a month.
+    static Fields assetOf(const std::string& cNumer) {
+        return {{"NR_INWEN", cNumer},
+                {"AMORTYZ", 1},
+                {"ST_AMORT", 10},
+                {"WSKAZNIK", 1},
+                {"WART_POCZ", 12000},
+                {"DATA_ZAK", Date(2023, 6, 1)},
+                {"DATA_PRZ", Date(2023, 6, 15)}};
+    }
+
+    /// Stands on a new asset of `assetOf`, but for `changes`.
     RowView standOnAsset(const Fields& changes = {}) {
         number_ = "ST/" + std::to_string(++count_);
-        const RowView asset = standOn("SRODKI", {{"NR_INWEN", number_},
-                                                 {"AMORTYZ", 1},
-                                                 {"ST_AMORT", 10},
-                                                 {"WSKAZNIK", 1},
-                                                 {"WART_POCZ", 12000},
-                                                 {"DATA_ZAK", Date(2023, 6, 1)},
-                                                 {"DATA_PRZ", Date(2023, 6, 15)}});
+        const RowView asset = standOn("SRODKI", assetOf(number_));
         asset.set(changes);
         return asset;
     }

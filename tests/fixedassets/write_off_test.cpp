@@ -200,13 +200,7 @@ TEST_P(WriteOffs, KilledAtAnyOfItsWritesSettleTheDocumentsOnlyWithTheAssetAndDon
     for (;; ++write) {
         const std::string cNumer = "ST/" + std::to_string(write);
         ASSERT_TRUE(elsewhere([&] {
-            addRow("SRODKI", {{"NR_INWEN", cNumer},
-                              {"AMORTYZ", 1},
-                              {"ST_AMORT", 10},
-                              {"WSKAZNIK", 1},
-                              {"WART_POCZ", 12000},
-                              {"DATA_ZAK", Date(2023, 6, 1)},
-                              {"DATA_PRZ", Date(2023, 6, 15)}});
+            addRow("SRODKI", assetOf(cNumer));
             addRow("DOKUMENT",
                    {{"NR_INWEN", cNumer}, {"DOKUMENT", "PK"}, {"DATA_DOK", Date(2024, 2, 5)}, {"ZM_WUMORZ", 30}});
         }));
