@@ -353,13 +353,15 @@ protected:
         return literal(Array{entries, payments});
     }
 
-    /// Deletes the first entry as the host does, wherever it is in its table.
+    /// Deletes the invoice's first entry by its identifier, as the host does, wherever it is in its table. Once it is
+    /// gone, the host is told that there is nothing to delete.
     void deleteFirst(const std::string& dokument) {
-        const Query first = rowsOfInvoice("DZIENNIK", dokument);
-        ASSERT_TRUE(first);
-        user.willAnswer({user.yes});
-        EXPECT_EQ(Receiver("FunkcjeKsiegowe")("usunDokumentKsiegowyWgUID", "DZIENNIK", 2024, first->text("UID"), NIL),
-                  NIL);
+        const std::string cUID = "A" + dokument.substr(dokument.find(' ') + 1);
+        const bool lJest = static_cast<bool>(XQL("FROM DZIENNIK WHERE ROK={1} AND UID={2}", 2024, cUID));
+        if (lJest)
+            user.willAnswer({user.yes});
+        const Value answer = Receiver("FunkcjeKsiegowe")("usunDokumentKsiegowyWgUID", "DZIENNIK", 2024, cUID, NIL);
+        EXPECT_EQ(answer.isNil(), lJest);
     }
 
     /// Runs in a process that shares no open file, and so no lock, with the ones that are killed.

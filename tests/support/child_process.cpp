@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/user.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace vostrel {
@@ -43,9 +45,13 @@ bool entersAWrite(pid_t id) {
         case SYS_writev:
         case SYS_pwritev:
         case SYS_pwritev2:
-        case SYS_ftruncate: return true;
+        case SYS_ftruncate: break;
         default: return false;
     }
+    // What goes to a pipe or a terminal (a test's own messages, a sanitizer's report at the end) changes no file.
+    struct stat target {};
+    const std::string descriptor = "/proc/" + std::to_string(id) + "/fd/" + std::to_string(registers.rdi);
+    return stat(descriptor.c_str(), &target) == 0 && S_ISREG(target.st_mode);
 }
 
 }  // namespace
