@@ -1,5 +1,6 @@
 #include "accounting/entry_copying.hpp"
 
+#include "accounting/entry_lock.hpp"
 #include "library/memo_field.hpp"
 #include "platform/morwal/tables.hpp"
 #include "platform/runtime/text.hpp"
@@ -32,14 +33,12 @@ void copyRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view 
 }
 
 void moveRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view cCel) {
-    const Lock blokada = wpis.cursor().atEnd() ? Lock() : FORCERECLOCK(wpis);
+    const Lock blokada = zablokujWpis(wpis);
     // So that a stop between the two leaves the entry in one of the tables. Begun before the entry is looked at
     // again, so that a move that a stop left half done is undone first; and after the lock, as a transaction that
     // waited for it would keep the workstation that holds it from writing.
     const AllOrNone razem(wpis);
-    if (blokada)
-        XQLDBGOTO(wpis, wpis.recordNumber());
-    if (!blokada || wpis.atEnd())
+    if (!istniejePodBlokada(wpis, blokada))
         throw RuntimeError("the entry has already been moved or deleted");
     copyRecord(wpis, cZrodlo, cCel);
     USUNREKORD(wpis);

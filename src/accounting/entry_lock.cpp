@@ -6,12 +6,20 @@
 
 namespace vostrel {
 
-Lock zablokujIstniejacy(const RowView& wpis) {
-    if (wpis.cursor().atEnd())
-        return {};
-    Lock blokada = FORCERECLOCK(wpis);
+Lock zablokujWpis(const RowView& wpis) {
+    return wpis.cursor().atEnd() ? Lock() : FORCERECLOCK(wpis);
+}
+
+bool istniejePodBlokada(const RowView& wpis, const Lock& blokada) {
+    if (!blokada)
+        return false;
     XQLDBGOTO(wpis, wpis.recordNumber());
-    return wpis.atEnd() ? Lock() : std::move(blokada);
+    return !wpis.atEnd();
+}
+
+Lock zablokujIstniejacy(const RowView& wpis) {
+    Lock blokada = zablokujWpis(wpis);
+    return istniejePodBlokada(wpis, blokada) ? std::move(blokada) : Lock();
 }
 
 }  // namespace vostrel

@@ -119,12 +119,7 @@ TEST_P(ShortNameChange, RefusesABlankName) {
 TEST_P(ShortNameChange, TakesTheYearsBeforeItChangesAnything) {
     addRow("CENNIK", {{"NAZWA_SKR", "OLD"}});
     addRow("WPISY", {{"NAZWA_SKR", "OLD"}}, 2023);
-    // Another user may write the tables, but the root's names cannot be read.
-    constexpr fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    constexpr fs::perms reading = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root()))
-        fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : writing, fs::perm_options::add);
-    fs::permissions(root(), fs::perms::all & ~reading);
+    makeRootUnlistable();
 
     EXPECT_TRUE(ChildProcess([&] {
                     constexpr uid_t nobody = 65534;

@@ -195,12 +195,7 @@ TEST_P(FirmYears, ThatCannotBeListedGiveNoMaintenanceRunDone) {
     namespace fs = std::filesystem;
     addRow("WPISY", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 9}}));
     pay(40, now);
-    // Another user may write the tables, but the root's names cannot be read.
-    constexpr fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    constexpr fs::perms reading = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    for (const fs::directory_entry& found : fs::recursive_directory_iterator(root()))
-        fs::permissions(found.path(), found.is_directory() ? fs::perms::all : writing, fs::perm_options::add);
-    fs::permissions(root(), fs::perms::all & ~reading);
+    makeRootUnlistable();
 
     EXPECT_TRUE(ChildProcess([&] {
                     constexpr uid_t nobody = 65534;

@@ -79,7 +79,7 @@ void ChildProcess::kill() {
     }
 }
 
-bool ChildProcess::killedAtStep(int step, const std::function<void()>& work) {
+bool ChildProcess::killedWhere(const std::function<void()>& work, const std::function<bool(int id, int stops)>& here) {
     ChildProcess child([&] {
         ASSERT_EQ(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr), 0);
         raise(SIGSTOP);
@@ -87,35 +87,26 @@ bool ChildProcess::killedAtStep(int step, const std::function<void()>& work) {
     });
     child.awaitStop();
     // A traced child stops as it enters a call and as it leaves.
-    for (int stops = 0; stops < 2 * step; ++stops) {
+    for (int stops = 1;; ++stops) {
         ptrace(PTRACE_SYSCALL, child.id_, nullptr, nullptr);
         if (const int status = nextStatus(child.id_); !WIFSTOPPED(status)) {
             EXPECT_EQ(status, 0);
             child.id_ = 0;
             return false;
         }
+        if (here(child.id_, stops))
+            return true;
     }
-    return true;
+}
+
+bool ChildProcess::killedAtStep(int step, const std::function<void()>& work) {
+    return killedWhere(work, [&](int, int stops) { return stops == 2 * step; });
 }
 
 bool ChildProcess::killedAtWrite(int write, const std::function<void()>& work) {
-    ChildProcess child([&] {
-        ASSERT_EQ(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr), 0);
-        raise(SIGSTOP);
-        work();
-    });
-    child.awaitStop();
-    for (int writes = 0, stops = 0;; ++stops) {
-        ptrace(PTRACE_SYSCALL, child.id_, nullptr, nullptr);
-        if (const int status = nextStatus(child.id_); !WIFSTOPPED(status)) {
-            EXPECT_EQ(status, 0);
-            child.id_ = 0;
-            return false;
-        }
-        // It stops as it enters each call, and as it leaves.
-        if (stops % 2 == 0 && entersAWrite(child.id_) && ++writes == write)
-            return true;
-    }
+    int writes = 0;
+    return killedWhere(work,
+                       [&](int id, int stops) { return stops % 2 == 1 && entersAWrite(id) && ++writes == write; });
 }
 
 }  // namespace vostrel

@@ -31,6 +31,10 @@ public:
     static bool killedAtWrite(int write, const std::function<void()>& work);
 
 private:
+    /// Does the work in a traced child, let on a system call at a time, that is killed where `here` says, asked
+    /// with its process and the number of its stops so far.
+    static bool killedWhere(const std::function<void()>& work, const std::function<bool(int id, int stops)>& here);
+
     int id_;
 };
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/files.hpp"
@@ -75,6 +76,15 @@ void FirmTest::dropTable(std::string_view table) const {
     }
     if (onSql())
         runSql("DROP TABLE " + std::string(table));
+}
+
+void FirmTest::makeRootUnlistable() const {
+    namespace fs = std::filesystem;
+    constexpr fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    constexpr fs::perms reading = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& found : fs::recursive_directory_iterator(root()))
+        fs::permissions(found.path(), found.is_directory() ? fs::perms::all : writing, fs::perm_options::add);
+    fs::permissions(root(), fs::perms::all & ~reading);
 }
 
 void FirmTest::runSql(const std::string& statement) const {

@@ -45,6 +45,9 @@ protected:
     /// Changes an SQL firm's database as another program would.
     void runSql(const std::string& statement) const;
 
+    /// Another user may then write the firm's tables, but the root's names cannot be read.
+    void makeRootUnlistable() const;
+
 private:
     void remake(const TableDefinition& table) const;
     std::vector<std::string> filesOf(const TableDefinition& table) const;
