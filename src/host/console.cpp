@@ -66,6 +66,13 @@ void Console::warn(const std::string& text) const {
     write(std::cerr, text);
 }
 
+void Console::remark(const std::string& text) const {
+    if (format_ == Format::json)
+        event({{"notice", text}}, {});
+    else
+        warn(text);
+}
+
 void Console::showStatus(std::string text) {
     if (isatty(STDERR_FILENO) == 0)
         return;

@@ -34,6 +34,8 @@ public:
     void tellPerson(const std::string& text) const;
     /// On standard error: something that is wrong, and fails no line.
     void warn(const std::string& text) const;
+    /// The same, that a program reading JSON is told too: beside JSON it is a notice.
+    void remark(const std::string& text) const;
     /// Keeps a line at the bottom of a terminal's standard error; an empty one takes it away.
     void showStatus(std::string text);
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/expression.hpp"
 #include "platform/runtime/scope_exit.hpp"
 #include "platform/runtime/text.hpp"
+#include "platform/runtime/utf8.hpp"
 #include "platform/tekra/windows/modal_window.hpp"
 
 namespace vostrel::host {
@@ -33,6 +34,10 @@ void Interpreter::runLine(std::string_view line, int number) {
 
 void Interpreter::run(std::string_view text, int line) {
     try {
+        // Another code page's bytes would reach the firm's texts as they are, where files refuse them and the
+        // database keeps them broken.
+        if (!utf8::isValid(text))
+            throw RuntimeError("a script must be UTF-8, and this line is not");
         const Expression expression(text);
         const ScopeExit noWindowLeft(destroyShownWindows);
         const Value value = expression.evaluate();

@@ -9,7 +9,8 @@
 
 namespace vostrel::host {
 
-/// Evaluates lines and reports each one's value or error. A line that fails does not stop the next.
+/// Evaluates lines and reports each one's value or error. A line that fails does not stop the next, and one that is
+/// not UTF-8 fails before it runs.
 class Interpreter {
 public:
     explicit Interpreter(Console& console) : console_(console) {}

@@ -52,6 +52,10 @@ void TerminalPresenter::trace(const std::string& text) {
     console_.event({{"trace", text}}, "trace: " + withPlainLineEnds(text));
 }
 
+void TerminalPresenter::remark(const std::string& text) {
+    console_.remark(text);
+}
+
 void TerminalPresenter::hostMessage(const std::string& message, Arguments arguments) {
     std::vector<std::string> written;
     std::ranges::transform(arguments, std::back_inserter(written), literal);

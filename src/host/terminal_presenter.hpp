@@ -18,6 +18,7 @@ public:
     void failure(const std::string& text, const std::string& title) override;
     Answer ask(const Question& question) override;
     void trace(const std::string& text) override;
+    void remark(const std::string& text) override;
     void hostMessage(const std::string& message, Arguments arguments) override;
     void serve(Dialog& window) override;
     void showActivity(const Activity* activity) noexcept override;

@@ -101,11 +101,59 @@ TEST_P(HostOnAFirm, NamesOnlyTheTableWhereTheFirmLacksOne) {
 
     const HostRun run = runHost({"--root", root, "--today", "2024-05-10"}, R"(
         AddRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}})
-        AddRow("WPISY", {{"NAZWA_SKR", "ŻUBR"}}))");
+        AddRow("WPISY", {{"NAZWA_SKR", "ŻUBR"}})
+        XQLEXISTS("FROM WPISY WHERE ROK={1}", 2024))");
 
     // A year is the firm's by its folder, on either storage: the database would take any year.
-    EXPECT_EQ(run.lines(), std::vector<std::string>{"1"});
+    EXPECT_THAT(run.lines(), ElementsAre("1", ".F."));
     EXPECT_EQ(run.errors, "line 3: there is no table WPISY in the year 2024\n");
+}
+
+TEST_P(HostOnAFirm, SaysOnceThatAYearFolderGivenAsTheRootHoldsNoFirm) {
+    const std::string script = "XQLEXISTS('FROM WPISY')\nKontrahent():nazwa('ABC')\nXQLEXISTS('FROM KLIENT')";
+    const HostRun run = runHost({"--root", root + "/2024"}, script);
+    EXPECT_THAT(run.lines(), ElementsAre(".F.", R"("")", ".F."));
+    EXPECT_EQ(run.errors,
+              "there is no table WPISY: " + root +
+                  "/2024 holds no firm (no year folder and no firma.sqlite); vostrel-host init makes one\n");
+    EXPECT_EQ(run.status, 0);
+
+    const HostRun atTheRoot = runHost({"--root", root}, script);
+    EXPECT_THAT(atTheRoot.lines(), ElementsAre(".F.", R"("")", ".F."));
+    EXPECT_EQ(atTheRoot.errors, "");
+}
+
+TEST_P(HostOnAFirm, RefusesAScriptLineThatIsNotUtf8AndWritesNothing) {
+    // As saved in Polish Windows' code page, where "GĘŚ" happens to be UTF-8 too, and "Zażółć" is not.
+    const std::string inCp1250 = R"(AddRow("KLIENT", {{"NAZWA_SKR", "G)"
+                                 "\xCA\x8C"
+                                 R"("}, {"NAZWA_PEL", "Za)"
+                                 "\xBF\xF3\xB3\xE6"
+                                 R"("}}))";
+    const std::string written = R"(XQLEXISTS("FROM KLIENT"))";
+    const std::string script = folder / "cp1250.txt";
+    replaceFile(script, "n := 1\n" + inCp1250 + "\n" + written + "\n");
+    for (const auto& [arguments, input] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--root", root, script}, ""},
+             {{"--root", root, "-e", "n := 1", "-e", inCp1250, "-e", written}, ""},
+             {{"--root", root}, "n := 1\n" + inCp1250 + "\n" + written + "\n"}}) {
+        SCOPED_TRACE(arguments.size());
+        const HostRun run = runHost(arguments, input);
+        EXPECT_EQ(run.errors, "line 2: a script must be UTF-8, and this line is not\n");
+        EXPECT_THAT(run.lines(), ElementsAre(".F."));
+        EXPECT_EQ(run.status, 1);
+    }
+    const HostRun json = runHost({"--json", "--root", root, script});
+    EXPECT_THAT(json.lines(), ElementsAre(R"({"value": 1})",
+                                          R"({"error": "a script must be UTF-8, and this line is not", "line": 2})",
+                                          R"({"value": false})"));
+
+    const HostRun inUtf8 = runHost({"--root", root}, R"(
+        AddRow("KLIENT", {{"NAZWA_SKR", "GĘŚ"}, {"NAZWA_PEL", "Zażółć"}})
+        found := XQL("FROM KLIENT WHERE NAZWA_SKR={1}", "GĘŚ")
+        Trim(NAZWA_PEL))");
+    EXPECT_THAT(inUtf8.lines(), ElementsAre("1", R"("Zażółć")"));
+    EXPECT_EQ(inUtf8.errors, "");
 }
 
 TEST_P(HostOnAFirm, ReportsAnInitThatFails) {

@@ -36,7 +36,7 @@ TEST(Host, RunsAScriptAfterTheExpressionsAndGoesOnPastAnError) {
     EXPECT_EQ(run.status, 1);
 }
 
-TEST(Host, SaysThatThereIsNoFirmWhenATableIsAskedForWithoutOne) {
+TEST(Host, SaysOnceThatThereIsNoFirmWhenATableIsAskedForWithoutOne) {
     const TemporaryFolder folder;
     const std::string noRoot = "no firm is open without --root; vostrel-host init makes one";
     const std::string emptyRoot =
@@ -47,13 +47,26 @@ TEST(Host, SaysThatThereIsNoFirmWhenATableIsAskedForWithoutOne) {
                                                     {{"--root", folder.path(), "--year", "2024"}, emptyRoot}}) {
         SCOPED_TRACE(join(arguments, " "));
         const HostRun run = runHost(arguments, R"(
+            Kontrahent():nazwa("ABC")
+            XQLEXISTS("FROM WPISY")
             AddRow("KLIENT", {{"NAZWA_SKR", "ŻUBR"}})
             AddRow("WPISY", {{"NAZWA_SKR", "ŻUBR"}}, 2023)
+            OTWORZZBIOR("WPISY")
             NIP():crc("1111111111"))");
-        EXPECT_EQ(run.errors,
-                  "line 2: there is no table KLIENT: " + cause + "\nline 3: there is no table WPISY: " + cause + "\n");
-        EXPECT_THAT(run.lines(), ElementsAre(".T."));
+        // The answers stay those of tables that are not there; the first of them says why, and only once.
+        EXPECT_EQ(run.errors, "there is no table KLIENT: " + cause + "\nline 4: there is no table KLIENT: " + cause +
+                                  "\nline 5: there is no table WPISY: " + cause + "\n");
+        EXPECT_THAT(run.lines(), ElementsAre(R"("")", ".F.", "-1", ".T."));
+        EXPECT_EQ(run.status, 1);
     }
+
+    // Beside JSON it is a notice, before the value of the line that asked.
+    const HostRun json = runHost({"--json", "-e", "1", "-e", "XQLEXISTS('FROM WPISY')", "-e", "OTWORZZBIOR('KLIENT')"});
+    EXPECT_THAT(json.lines(),
+                ElementsAre(R"({"value": 1})", R"({"notice": "there is no table WPISY: )" + noRoot + R"("})",
+                            R"({"value": false})", R"({"value": -1})"));
+    EXPECT_EQ(json.errors, "");
+    EXPECT_EQ(json.status, 0);
 }
 
 TEST(Host, WritesEachValueAsOneJsonObject) {
@@ -61,7 +74,7 @@ TEST(Host, WritesEachValueAsOneJsonObject) {
                                 "n := 12345678901234567890.10\n"
                                 "NIL\n"
                                 "{.T., -.5, {}, StoD('20240131'), StoD(''), {|| 1}, NIP()}\n"
-                                "'ż\"\\\t\x01\xFF'\n");
+                                "'ż\"\\\t\x01' + URUCHOMSTDOUT('printf', '\\377')\n");
 
     EXPECT_THAT(
         run.lines(),
@@ -75,7 +88,8 @@ TEST(Host, WritesEachValueAsOneJsonObject) {
 TEST(Host, GivesOneErrorForEachBadLineAndRunsTheNext) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"1 +* 2", "syntax error at character 4: expected a value"},
-        {std::string("1 \0\xFF", 4), "syntax error at character 3: unexpected character"},
+        {std::string("1 \0 2", 5), "syntax error at character 3: unexpected character"},
+        {"'Za\xBF\xF3\xB3\xE6'", "a script must be UTF-8, and this line is not"},
         {"nieznana", "unknown name nieznana"},
         {"Nieznana()", "unknown function Nieznana"},
         {"NIP():nieznana()", "NIP:nieznana: unknown message"},
@@ -86,7 +100,7 @@ TEST(Host, GivesOneErrorForEachBadLineAndRunsTheNext) {
         {std::string(100'000, '(') + '1' + std::string(100'000, ')'), "the expression is nested too deeply"},
         {"Eval(again := {|| Eval(again)})", "code blocks call each other too deeply"},
         {"{loop := {0}, loop[1] := loop}", "arrays are nested too deeply"},
-        {"RAISEERROR('\xC5')", "\uFFFD"},
+        {"RAISEERROR(URUCHOMSTDOUT('printf', '\\305'))", "\uFFFD"},
         {"Members(1)", "Members: argument 1 must be an object"}};
     std::string script;
     Words expected;

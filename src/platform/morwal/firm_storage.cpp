@@ -1,9 +1,11 @@
 #include "platform/morwal/firm_storage.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/dictionary.hpp"
+#include "platform/morwal/presenter.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -102,6 +104,11 @@ std::string withoutFirm() {
     return root + " holds no firm (no year folder and no firma.sqlite)" + std::string(remedy);
 }
 
+/// The data roots that a table was missed under: whether each holds a firm is asked once.
+struct RootsAskedForFirm {
+    std::set<std::string> roots;
+};
+
 const Module exports([](Module& m) {
     m.function("ISSQL", ISSQL);
     m.function("XDLISSQLTABLE", XDLISSQLTABLE);
@@ -169,6 +176,15 @@ std::string noSuchTable(std::string_view nameOrPath, std::optional<int> year) {
         if (const std::string cause = withoutFirm(); !cause.empty())
             return plain + ": " + cause;
     return year ? plain + " in the year " + std::to_string(*year) : plain;
+}
+
+void remarkNoFirm(std::string_view nameOrPath) {
+    if (nameOrPath.find_first_of("\\/") != std::string_view::npos ||
+        !Runtime::state<RootsAskedForFirm>().roots.insert(KatalogKorzenia()).second)
+        return;
+    // Without it a mistyped root answers as a firm with nothing in it would.
+    if (!withoutFirm().empty())
+        presenter().remark(noSuchTable(nameOrPath));
 }
 
 std::shared_ptr<Table> findTable(std::string_view name, int year) {

@@ -44,4 +44,8 @@ std::shared_ptr<Table> findTable(std::string_view name, int year);
 /// name where no firm is open, or the data root holds none, it names that cause instead.
 std::string noSuchTable(std::string_view nameOrPath, std::optional<int> year = {});
 
+/// For a bare name that found no table, where the miss raises no error: tells the user that cause of
+/// `noSuchTable`, once for each data root.
+void remarkNoFirm(std::string_view nameOrPath);
+
 }  // namespace vostrel

@@ -75,6 +75,8 @@ public:
     virtual void failure(const std::string& /*text*/, const std::string& /*title*/) {}
     virtual Answer ask(const Question& /*question*/) { return {}; }
     virtual void trace(const std::string& /*text*/) {}
+    /// Something wrong with what the program was given to work on, which fails nothing: beside the output.
+    virtual void remark(const std::string& /*text*/) {}
     /// One of the application's own classes got a message, such as "PortalApi:usunDokument".
     virtual void hostMessage(const std::string& /*message*/, Arguments /*arguments*/) {}
 

@@ -77,7 +77,11 @@ std::unique_ptr<Cursor> findRows(std::string_view text, std::span<const Value> v
     const auto table = isOnYearFiles(query)         ? findTable(query.table, takeYear(conditions))
                        : XDLISSQLTABLE(query.table) ? firmDatabase()->table(XDLTABLE(query.table), std::nullopt)
                                                     : findTable(query.table);
-    return table ? table->find(conditions) : nullptr;
+    if (!table) {
+        remarkNoFirm(query.table);
+        return nullptr;
+    }
+    return table->find(conditions);
 }
 
 /// The query that the host's paired functions mean: the selected one, else the one opened last.

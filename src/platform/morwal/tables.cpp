@@ -64,6 +64,7 @@ const Module exports([](Module& m) {
 OpenTable OTWORZZBIOR(std::string_view nameOrPath) {
     if (const auto table = findTable(nameOrPath))
         return {table->open(), OpenArea::Kind::table};
+    remarkNoFirm(nameOrPath);
     return OpenTable(noSuchTable(nameOrPath));
 }
 

@@ -89,9 +89,28 @@ struct Decimal::Arithmetic {
         return a.side_ == Side::exact && b.side_ == Side::exact;
     }
 
+    /// 1 where the exact value is above the digits, -1 where it is below, 0 where that is not known or it is not.
+    static int lean(const Decimal& number) {
+        switch (number.side_) {
+            case Side::above:
+            case Side::halfAbove: return 1;
+            case Side::below:
+            case Side::halfBelow: return -1;
+            case Side::exact:
+            case Side::unknown: break;
+        }
+        return 0;
+    }
+
     /// Whether the exact value is nearer zero than the digits.
-    static bool shortOfDigits(const Decimal& number) {
-        return number.side_ == (number.negative_ ? Side::above : Side::below);
+    static bool shortOfDigits(const Decimal& number) { return lean(number) == (number.negative_ ? 1 : -1); }
+
+    /// Whether the exact value is half a unit of the last digit further from zero than the digits; from a zero,
+    /// either way is further.
+    static bool halfFurther(const Decimal& number) {
+        if (number.side_ == Side::halfAbove)
+            return !number.negative_;
+        return number.side_ == Side::halfBelow && (number.negative_ || number.isZero());
     }
 
     /// The number value / 10^scale, and when `beyond` a little more than that, rounded to nearest at the digits
@@ -131,6 +150,8 @@ struct Decimal::Arithmetic {
             return built(kept, scale, negative, Side::unknown);
         if (tail == Tail::none)
             return built(kept, scale, negative, Side::exact);
+        if (tail == Tail::half)
+            return built(kept, scale, negative, up != negative ? Side::halfBelow : Side::halfAbove);
         return built(kept, scale, negative, up != negative ? Side::below : Side::above);
     }
 
@@ -228,8 +249,19 @@ int Decimal::toInt() const {
 
 Decimal Decimal::rounded(int decimals) const {
     decimals = std::clamp(decimals, -maxDigits - 1, maxDigits);
-    if (decimals >= scale_)
-        return Arithmetic::make(Arithmetic::widened(*this, decimals), decimals, negative_, true);
+    if (decimals > scale_) {
+        Decimal longer = Arithmetic::make(Arithmetic::widened(*this, decimals), decimals, negative_, true);
+        // No place more fits a number that has all the digits: it keeps where its exact value lies.
+        if (longer.scale_ == scale_ && Arithmetic::lean(*this) != 0)
+            longer.side_ = side_;
+        return longer;
+    }
+    if (decimals == scale_) {
+        // The digits are the exact value rounded half away from zero, but for a tie that they rounded to even.
+        if (Arithmetic::halfFurther(*this))
+            return Arithmetic::scaled(Arithmetic::digits(*this) + 1, scale_, side_ == Side::halfBelow, true);
+        return asWritten();
+    }
     if (scale_ - decimals > maxDigits)
         return {};
     const Digits unit = tenTo(scale_ - decimals);
@@ -252,7 +284,16 @@ Decimal Decimal::normalized() const {
     for (; scale > 0 && value % 10 == 0; --scale)
         value /= 10;
     Decimal number = Arithmetic::make({0, value}, scale, negative_, true);
+    // Half a unit of the last digit is no longer half a unit once that digit is gone.
     number.side_ = side_;
+    if (scale != scale_ && Arithmetic::lean(*this) != 0)
+        number.side_ = Arithmetic::lean(*this) > 0 ? Side::above : Side::below;
+    return number;
+}
+
+Decimal Decimal::asWritten() const {
+    Decimal number = *this;
+    number.side_ = Side::exact;
     return number;
 }
 
@@ -345,10 +386,7 @@ std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
     if (left != right)
         return a.negative_ ? right <=> left : left <=> right;
     // Equal digits: a known side of the exact value decides, unknown counts as none.
-    const auto lean = [](const Decimal& number) {
-        return number.side_ == Decimal::Side::above ? 1 : number.side_ == Decimal::Side::below ? -1 : 0;
-    };
-    return lean(a) <=> lean(b);
+    return Arithmetic::lean(a) <=> Arithmetic::lean(b);
 }
 
 }  // namespace vostrel

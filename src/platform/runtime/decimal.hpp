@@ -47,18 +47,27 @@ public:
     bool isWhole() const { return *this == truncated(); }
 
     /// Rounded half away from zero, and exact: the result carries that many decimals (-1 rounds to tens), or
-    /// the digits it keeps where they are fewer. A half shown by the digits goes the way the exact value lies.
+    /// the digits it keeps where they are fewer, and then stays as it is. A half shown by the digits goes the way
+    /// the exact value lies, and so does a tie past them that they rounded to even.
     Decimal rounded(int decimals) const;
     /// The whole part, cut towards zero.
     Decimal truncated() const;
     /// The same number without zeros at the end of its decimals.
     Decimal normalized() const;
+    /// The number that the digits write, as an exact one: where a rounded number's exact value lay is forgotten.
+    Decimal asWritten() const;
 
     constexpr Decimal operator-() const {
         Decimal opposite = *this;
         opposite.negative_ = !negative_ && !isZero();
-        if (side_ == Side::above || side_ == Side::below)
-            opposite.side_ = side_ == Side::above ? Side::below : Side::above;
+        switch (side_) {
+            case Side::above: opposite.side_ = Side::below; break;
+            case Side::below: opposite.side_ = Side::above; break;
+            case Side::halfAbove: opposite.side_ = Side::halfBelow; break;
+            case Side::halfBelow: opposite.side_ = Side::halfAbove; break;
+            case Side::exact:
+            case Side::unknown: break;
+        }
         return opposite;
     }
 
@@ -84,7 +93,9 @@ private:
     struct Arithmetic;
 
     /// Where the exact value lies against the digits kept: known only for a result of one step from exact numbers.
-    enum class Side : std::uint8_t { exact, above, below, unknown };
+    /// `halfAbove` and `halfBelow` are exactly half a unit of the last digit away, a tie that the digits
+    /// rounded to even; rounding to the places kept then goes the way the exact value lies.
+    enum class Side : std::uint8_t { exact, above, below, halfAbove, halfBelow, unknown };
 
     // The digits without the point, as two halves: the 32-bit target has no 128-bit integer.
     std::uint64_t low_ = 0;

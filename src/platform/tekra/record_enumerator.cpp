@@ -113,8 +113,10 @@ void EnumeratorRekordow::addSource(std::unique_ptr<Cursor> rows, int year) {
 
 std::unique_ptr<Cursor> EnumeratorRekordow::rowsOf(int year) const {
     const auto table = findTable(table_.name, year);
-    if (!table)
+    if (!table) {
+        remarkNoFirm(table_.name);
         return nullptr;
+    }
     if (order_ == nullptr || !seek)
         return table->open();
 

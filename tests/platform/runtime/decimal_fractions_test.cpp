@@ -227,7 +227,7 @@ std::weak_ordering orderOf(const Fraction& exact, const Decimal& number) {
                                    : std::weak_ordering::greater;
 }
 
-/// What is wrong with `result` rounded to fewer decimals, for the value `exact`: empty when nothing.
+/// What is wrong with `result` rounded to its decimals or fewer, for the value `exact`: empty when nothing.
 /// It must round half away from zero as the fraction does, and compare with what it rounds to as the fraction does.
 std::string roundingMismatch(const Decimal& result, const Fraction& exact, int decimals) {
     const Decimal shorter = result.rounded(decimals);
@@ -247,8 +247,8 @@ std::string roundingMismatch(const Decimal& result, const Fraction& exact, int d
 /// What is wrong with `result` as the value of `exact`: empty when nothing.
 ///
 /// It must be the value rounded to nearest at the 34 digits or 34 decimals that fit, ties to even, and equal it
-/// where it fits. With `sideKnown` (one step from exact numbers) it rounds to fewer decimals and compares as the
-/// value does; else as its own digits do.
+/// where it fits. With `sideKnown` (one step from exact numbers) it rounds to its decimals or fewer and compares as
+/// the value does; else as its own digits do.
 std::string mismatch(const Decimal& result, const Fraction& exact, bool sideKnown, std::mt19937_64& random) {
     const Written shown = written(result);
     const bool same = std::is_eq(magnitude(exact, shown.digits, shown.scale)) &&
@@ -266,11 +266,11 @@ std::string mismatch(const Decimal& result, const Fraction& exact, bool sideKnow
         return "compares wrongly with its own digits";
     if (same && sideKnown)
         return {};
-    std::vector<int> shorter{shown.scale - 1, 2, 0};
+    std::vector<int> places{shown.scale, shown.scale - 1, 2, 0};
     if (shown.scale > 1)
-        shorter.push_back(static_cast<int>(random() % static_cast<unsigned>(shown.scale - 1)));
-    for (const int decimals : shorter)
-        if (decimals >= 0 && decimals < shown.scale)
+        places.push_back(static_cast<int>(random() % static_cast<unsigned>(shown.scale - 1)));
+    for (const int decimals : places)
+        if (decimals >= 0 && decimals <= shown.scale)
             if (std::string wrong = roundingMismatch(result, reference, decimals); !wrong.empty())
                 return wrong;
     return {};

@@ -23,7 +23,7 @@ std::string shortestText(double real) {
 
 Cell encodeNumber(const Decimal& given, std::string& bytes) {
     // A cell holds the digits shown, whichever side of them a rounded number's exact value lies.
-    const Decimal number = given.rounded(given.decimals());
+    const Decimal number = given.asWritten();
     if (number.isWhole() && abs(number) <= std::numeric_limits<std::int64_t>::max())
         return {.kind = Kind::integer, .integer = number.toInt64()};
     bytes = number.normalized().toString();
