@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -199,6 +201,59 @@ TEST_F(DbfSharing, AFileCutShortUnderACursorIsAnError) {
     EXPECT_THAT(errorOf(walk), StartsWith(path + ": is damaged"));
     EXPECT_THAT(errorOf([&] { row.set("KWOTA", 1); }), StartsWith(path + ": is damaged"));
     EXPECT_EQ(fs::file_size(path), headerSize);
+}
+
+TEST_F(DbfSharing, AnAppendCountedBeforeItsRecordIsWrittenIsNoDamage) {
+    add({{"KWOTA", 1}});
+    const std::string record = readFile(path)->substr(headerSize, recordSize);
+    ASSERT_EQ(open().cursor().lastRecord(), 1);
+
+    // Another program counts the record first, and writes it a moment after this process has begun to read.
+    patch(path, 4, "\x02");
+    std::atomic<bool> reading = false;
+    std::thread other([&] {
+        while (!reading)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(20ms);
+        patch(path, headerSize + recordSize, record + "\x1A");
+    });
+    reading = true;
+    EXPECT_EQ(errorOf([&] { EXPECT_EQ(open().cursor().lastRecord(), 2); }), "no error");
+    other.join();
+    EXPECT_THAT(found({{"KWOTA", 1}}), ElementsAre(1, 2));
+    EXPECT_EQ(errorOf([&] { add({{"KWOTA", 3}}); }), "no error");
+    EXPECT_THAT(found({{"KWOTA", 3}}), ElementsAre(3));
+}
+
+/// As python3-dbf or shapelib's dbfadd do, run again and again while the host reads.
+TEST_F(DbfSharing, AnotherProgramsAppendsAreNeverTakenForDamage) {
+    constexpr int appends = 300;
+    const std::string table = folder / "DODANE.dbf";
+    createDbfTable(table, Layout({{"NAZWA", FieldType::text, 12}, {"KWOTA", FieldType::number, 8, 2}}));
+    const auto rows = [&] { return RowView(findDbfTable(table)->open()); };
+    (void)rows().cursor().append({});
+
+    ChildProcess appender([&] {
+        for (int count = 0; count < appends; ++count)
+            ASSERT_EQ(std::system(("dbfadd '" + table + "' dodany 7 >/dev/null").c_str()), 0);
+    });
+    int reads = 0;
+    int last = 1;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (last <= appends && std::chrono::steady_clock::now() < deadline) {
+        const std::string said = errorOf([&] {
+            const Value amount = 7;
+            (void)findDbfTable(table)->find(std::vector{Condition{"KWOTA", &amount, false}});
+            const int now = rows().cursor().lastRecord();
+            EXPECT_GE(now, last);
+            last = now;
+        });
+        ASSERT_EQ(said, "no error") << "after " << reads << " reads";
+        ++reads;
+    }
+    EXPECT_TRUE(appender.succeeds());
+    EXPECT_EQ(rows().cursor().lastRecord(), appends + 1);
+    EXPECT_EQ(errorOf([&] { (void)rows().cursor().append({}); }), "no error");
 }
 
 TEST_F(DbfSharing, TwoPathsToAFileShowEachOthersWritesAtOnce) {
