@@ -515,6 +515,19 @@ const std::vector<DamageCase> cases{
      .files = tableFiles,
      .meanwhile = [](const Damage& firm) { firm.addEntry(firm.noteBlock(9) + 1); },
      .thenSaid = "the field NOTATKI of the record 9 has a damaged text in"},
+    {.kind =
+         "another program adds a hundred entries, the last of them with a note that starts in the middle of another's",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::damagedTable,
+     .files = tableFiles,
+     .meanwhile =
+         [](const Damage& firm) {
+             for (int entry = 1; entry < 100; ++entry)
+                 firm.addEntry(firm.noteBlock(entry));
+             firm.addEntry(firm.noteBlock(9) + 1);
+         },
+     .thenSaid = "the field NOTATKI of the record 9 has a damaged text in"},
     {.kind = "a page of rows in the middle of a table, zeroed as a lost write leaves it",
      .storage = FirmStorage::sql,
      .make =
