@@ -203,26 +203,39 @@ TEST_F(DbfSharing, AFileCutShortUnderACursorIsAnError) {
     EXPECT_EQ(fs::file_size(path), headerSize);
 }
 
-TEST_F(DbfSharing, AnAppendCountedBeforeItsRecordIsWrittenIsNoDamage) {
-    add({{"KWOTA", 1}});
-    const std::string record = readFile(path)->substr(headerSize, recordSize);
-    ASSERT_EQ(open().cursor().lastRecord(), 1);
+TEST_F(DbfSharing, AnAppendCountedBeforeItIsWrittenIsNoDamage) {
+    ASSERT_TRUE(elsewhere([&] { add({{"KWOTA", 1}}); }));
+    std::string record = readFile(path)->substr(headerSize, recordSize);
+    // Another program counts what it appends first, and writes it a moment after this process has begun to read:
+    // the records, and after them the texts.
+    const auto appendElsewhere = [&](int number, std::string_view text, const std::function<void()>& read) {
+        patch(path, 4, std::string(1, static_cast<char>(number)));
+        // A text of two blocks, at the first free one.
+        const auto block = static_cast<std::size_t>(readFile(memoPath)->front());
+        if (!text.empty())
+            patch(memoPath, 0, std::string(1, static_cast<char>(block + 2)));
+        std::atomic<bool> reading = false;
+        std::thread other([&] {
+            while (!reading)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(20ms);
+            if (!text.empty())
+                record.replace(offsetOf(1, "OPIS") - headerSize, 10, padLeft(std::to_string(block), 10));
+            patch(path, headerSize + (number - 1) * recordSize, record + "\x1A");
+            std::this_thread::sleep_for(20ms);
+            if (!text.empty())
+                patch(memoPath, block * 512, std::string(text) + std::string(600 - text.size(), '.') + "\x1A\x1A");
+        });
+        reading = true;
+        EXPECT_EQ(errorOf(read), "no error") << "record " << number;
+        other.join();
+    };
 
-    // Another program counts the record first, and writes it a moment after this process has begun to read.
-    patch(path, 4, "\x02");
-    std::atomic<bool> reading = false;
-    std::thread other([&] {
-        while (!reading)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(20ms);
-        patch(path, headerSize + recordSize, record + "\x1A");
-    });
-    reading = true;
-    EXPECT_EQ(errorOf([&] { EXPECT_EQ(open().cursor().lastRecord(), 2); }), "no error");
-    other.join();
-    EXPECT_THAT(found({{"KWOTA", 1}}), ElementsAre(1, 2));
-    EXPECT_EQ(errorOf([&] { add({{"KWOTA", 3}}); }), "no error");
-    EXPECT_THAT(found({{"KWOTA", 3}}), ElementsAre(3));
+    appendElsewhere(2, "drugi", [&] { EXPECT_EQ(open().cursor().lastRecord(), 2); });
+    appendElsewhere(3, "", [&] { EXPECT_THAT(found({{"KWOTA", 1}}), ElementsAre(1, 2, 3)); });
+    EXPECT_THAT(at(2).trimmed("OPIS"), StartsWith("drugi..."));
+    EXPECT_EQ(errorOf([&] { add({{"KWOTA", 4}, {"OPIS", "czwarty"}}); }), "no error");
+    EXPECT_THAT(found({{"KWOTA", 4}}), ElementsAre(4));
 }
 
 /// As python3-dbf or shapelib's dbfadd do, run again and again while the host reads.
