@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "allocations.hpp"
@@ -10,6 +11,7 @@
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/queries.hpp"
 #include "platform/runtime/files.hpp"
+#include "platform/storage/dbf/binary_file.hpp"
 #include "ratio.hpp"
 
 namespace vostrel::bench {
@@ -124,26 +126,90 @@ void readField(benchmark::State& state, FirmStorage storage, const std::string& 
         state.SkipWithError("reading a field allocates more than its value");
 }
 
-/// Notes of entries at scattered records, each read after another workstation has written to the table, as
-/// `touch` shows a write. A note that spans blocks is checked against where the next one starts.
-void noteAfterOthersWrite(benchmark::State& state, std::size_t length) {
+/// Adds a record to a table as another program does: a copy of the last one, whose memo field points to a text
+/// added at the end of the memo file.
+void appendElsewhere(const std::string& table, std::string_view field, std::string_view text) {
+    constexpr std::size_t blockSize = 512;
+    constexpr std::size_t descriptorSize = 32;
+    std::fstream records(table, std::ios::in | std::ios::out | std::ios::binary);
+    const auto readAt = [](std::fstream& file, std::size_t offset, std::size_t count) {
+        std::string bytes(count, '\0');
+        file.seekg(static_cast<std::streamoff>(offset)).read(bytes.data(), static_cast<std::streamsize>(count));
+        return bytes;
+    };
+    const auto writeAt = [](std::fstream& file, std::size_t offset, std::string_view bytes) {
+        file.seekp(static_cast<std::streamoff>(offset)).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.flush();
+    };
+    const std::string preamble = readAt(records, 0, descriptorSize);
+    const std::size_t count = dbf::fromLittleEndian(preamble.substr(4, 4));
+    const std::size_t headerSize = dbf::fromLittleEndian(preamble.substr(8, 2));
+    const std::size_t recordSize = dbf::fromLittleEndian(preamble.substr(10, 2));
+    std::size_t offset = 1;
+    std::size_t width = 0;
+    for (std::size_t at = descriptorSize;; at += descriptorSize) {
+        const std::string descriptor = readAt(records, at, descriptorSize);
+        width = static_cast<unsigned char>(descriptor[16]);
+        if (descriptor.substr(0, descriptor.find('\0')) == field)
+            break;
+        offset += width;
+    }
+
+    std::fstream memos(std::filesystem::path(table).replace_extension(".dbt"),
+                       std::ios::in | std::ios::out | std::ios::binary);
+    const std::size_t block = dbf::fromLittleEndian(readAt(memos, 0, 4));
+    writeAt(memos, block * blockSize, std::string(text) + "\x1A\x1A");
+    writeAt(memos, 0, dbf::toLittleEndian(block + (text.size() + 2 + blockSize - 1) / blockSize, 4));
+
+    std::string record = readAt(records, headerSize + (count - 1) * recordSize, recordSize);
+    const std::string pointer = std::to_string(block);
+    record.replace(offset, width, std::string(width - pointer.size(), ' ') + pointer);
+    writeAt(records, headerSize + count * recordSize, record + "\x1A");
+    writeAt(records, 4, dbf::toLittleEndian(count + 1, 4));
+}
+
+/// Notes of entries, each read after another process has worked on the table. `meanwhile` does that work, and
+/// answers which entry to read. A note that spans blocks is checked against where the next one starts.
+void readNotes(benchmark::State& state, std::size_t length,
+               const std::function<int(const std::string& table, int rows, int read)>& meanwhile) {
     const BenchFirm firm(FirmStorage::files);
     const int rows = static_cast<int>(state.range(0));
     const std::string note(length, 'n');
     firm.fill("WPISY", rows, [&](int /*number*/) { return BenchFirm::Fields{{"NOTATKI", note}}; });
     const std::string table = *findPath(KatalogDanych() + "WPISY.dbf");
     const RowView entry(findTable("WPISY")->open());
-    std::mt19937 random;
-    std::uniform_int_distribution<int> anyEntry(1, rows);
     benchmark::DoNotOptimize(entry.value("NOTATKI"));
 
-    auto written = std::filesystem::last_write_time(table);
+    int read = 0;
     for (auto _ : state) {
-        std::filesystem::last_write_time(table, written += std::chrono::seconds(1));
-        entry.cursor().goTo(anyEntry(random));
+        entry.cursor().goTo(meanwhile(table, rows, ++read));
         if (entry.value("NOTATKI").text().size() != length)
             state.SkipWithError("a note was read wrong");
     }
+}
+
+/// Notes of entries at scattered records, each read after another workstation has written to the table, as
+/// `touch` shows a write.
+void noteAfterOthersWrite(benchmark::State& state, std::size_t length) {
+    std::mt19937 random;
+    std::optional<std::filesystem::file_time_type> written;
+    readNotes(state, length, [&](const std::string& table, int rows, int /*read*/) {
+        written = written.value_or(std::filesystem::last_write_time(table)) + std::chrono::seconds(1);
+        std::filesystem::last_write_time(table, *written);
+        return std::uniform_int_distribution<int>(1, rows)(random);
+    });
+}
+
+/// Notes read after another program has added an entry at the end of a large table: in turns that entry's, and
+/// that of an entry at a scattered record. The appends are not timed.
+void noteAfterOthersAppend(benchmark::State& state, std::size_t length) {
+    std::mt19937 random;
+    readNotes(state, length, [&](const std::string& table, int rows, int read) {
+        state.PauseTiming();
+        appendElsewhere(table, "NOTATKI", std::string(length, 'n'));
+        state.ResumeTiming();
+        return read % 2 == 1 ? rows + read : std::uniform_int_distribution<int>(1, rows)(random);
+    });
 }
 
 /// Indexes for every key of the entries, against the size of the file that they index.
@@ -189,6 +255,7 @@ BENCHMARK(indexMemory)->Arg(many)->Iterations(1);
 // A note of three blocks, and one that fills most of one block.
 BENCHMARK_CAPTURE(noteAfterOthersWrite, three_blocks, 1300)->Arg(many)->Iterations(100);
 BENCHMARK_CAPTURE(noteAfterOthersWrite, one_block, 400)->Arg(many)->Iterations(100);
+BENCHMARK_CAPTURE(noteAfterOthersAppend, three_blocks, 1300)->Arg(many)->Iterations(100);
 
 const Ratio files("SQLite's own lookup of a row / XQL on files", "bareSqlite/row/100000", "lookup/files/100000",
                   atLeast(3));
@@ -202,6 +269,10 @@ const Ratio decodedFiles("A field of an entry / of a rate, on files", "readField
 // Another workstation's write must not make this process read the whole table before it reads a long note.
 const Ratio longNotes("A note of three blocks / of one, each after another's write, on files",
                       "noteAfterOthersWrite/three_blocks/100000", "noteAfterOthersWrite/one_block/100000", atMost(3));
+// Nor an append: only the records added since are read for where their notes start.
+const Ratio appendedNotes("A note of three blocks after another's append / of one after a write, on files",
+                          "noteAfterOthersAppend/three_blocks/100000", "noteAfterOthersWrite/one_block/100000",
+                          atMost(3));
 const Ratio decodedSql("A field of an entry / of a rate, on SQL", "readField/amount_sql", "readField/narrow_sql",
                        atMost(3));
 

@@ -150,6 +150,51 @@ public:
 
     void loseEndMarks(int entry, std::string_view instead) const { patch(memos, endOfNote(entry), instead); }
 
+    /// The block at which an entry's note starts in WPISY.dbt.
+    std::int64_t noteBlock(int entry) const {
+        const std::string records = readFile(file(table)).value();
+        return std::stoll(records.substr(static_cast<std::size_t>(offsetOf(entry, "NOTATKI")), 10));
+    }
+
+    /// Points an entry's note to a block; to none for 0.
+    void pointNote(int entry, std::int64_t block) const {
+        patch(table, offsetOf(entry, "NOTATKI"), padLeft(block == 0 ? "" : std::to_string(block), 10));
+    }
+
+    /// Writes a text and its end marks at a block of WPISY.dbt, and leaves its count as it was.
+    void writeNote(std::int64_t block, std::string_view text) const {
+        patch(memos, block * 512, std::string(text) + "\x1A\x1A");
+    }
+
+    /// Adds a text at the end of WPISY.dbt and counts it, as another program does.
+    void addNote(std::string_view text) const {
+        const auto block = numberIn(readFile(file(memos)).value(), 0, 4);
+        writeNote(block, text);
+        patch(memos, 0, std::string(1, static_cast<char>(block + (std::ssize(text) + 2 + 511) / 512)));
+    }
+
+    /// Writes a note of three blocks for the 7th entry over its own block and the freed ones of the 8th and the
+    /// 9th, as a program that reuses blocks does: the count and the size of WPISY.dbt stay as they were.
+    void reuseBlocks() const {
+        const std::int64_t block = noteBlock(damaged);
+        pointNote(damaged + 1, 0);
+        pointNote(damaged + 2, 0);
+        writeNote(block, std::string(1300, 'r'));
+    }
+
+    /// Adds an entry to WPISY.dbf as another program does: a copy of the last one, whose note starts at the block.
+    void addEntry(std::int64_t block) const {
+        const std::string records = readFile(file(table)).value();
+        const auto count = numberIn(records, 4, 4);
+        const auto size = numberIn(records, 10, 2);
+        patch(table, offsetOf(static_cast<int>(count) + 1),
+              records.substr(static_cast<std::size_t>(offsetOf(static_cast<int>(count))),
+                             static_cast<std::size_t>(size)) +
+                  "\x1A");
+        pointNote(static_cast<int>(count) + 1, block);
+        patch(table, 4, std::string(1, static_cast<char>(count + 1)));
+    }
+
     /// Changes the bytes of an SQL firm's database while no process has it open, and opens the firm again.
     void damageDatabase(const std::function<void(std::string& bytes, const Pages& wpisy)>& damage) const {
         closeFirm();
@@ -338,51 +383,51 @@ const std::vector<DamageCase> cases{
     {.kind = "a number that cannot be read",
      .storage = FirmStorage::files,
      .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "BRUTTO"), "1.2.3"); },
-     .said = "the field BRUTTO",
+     .said = "the field BRUTTO of the record 7 cannot be read",
      .refused = Refused::damagedTable,
      .files = tableFiles},
     {.kind = "a date that cannot be read",
      .storage = FirmStorage::files,
      .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "2024-1-7"); },
-     .said = "the field DATA",
+     .said = "the field DATA of the record 7 cannot be read",
      .refused = Refused::damagedTable,
      .files = tableFiles},
     {.kind = "a date of a day that February does not have",
      .storage = FirmStorage::files,
      .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "20240230"); },
-     .said = "the field DATA",
+     .said = "the field DATA of the record 7 cannot be read",
      .refused = Refused::damagedTable,
      .files = tableFiles},
     {.kind = "a date of a thirteenth month",
      .storage = FirmStorage::files,
      .make = [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "DATA"), "20241340"); },
-     .said = "the field DATA",
+     .said = "the field DATA of the record 7 cannot be read",
      .refused = Refused::damagedTable,
      .files = tableFiles},
     {.kind = "a date of a thirteenth month, stored by another program",
      .storage = FirmStorage::sql,
      .make = [](const Damage& firm) { firm.anotherProgramRuns("UPDATE WPISY SET DATA='2024-13-40' WHERE ID=7"); },
-     .said = "the field DATA of WPISY holds no date: '2024-13-40'",
+     .said = "the field DATA of WPISY in the record with ID 7 holds no date: '2024-13-40'",
      .refused = Refused::none,
      .files = databaseFiles},
     {.kind = "a number where a date belongs, stored by another program",
      .storage = FirmStorage::sql,
      .make = [](const Damage& firm) { firm.anotherProgramRuns("UPDATE WPISY SET DATA=12345 WHERE ID=7"); },
-     .said = "the field DATA of WPISY holds no date: '12345'",
+     .said = "the field DATA of WPISY in the record with ID 7 holds no date: '12345'",
      .refused = Refused::none,
      .files = databaseFiles},
     {.kind = "a note's block that cannot be read",
      .storage = FirmStorage::files,
      .make =
          [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "      1x  "); },
-     .said = "the field NOTATKI",
+     .said = "the field NOTATKI of the record 7 cannot be read",
      .refused = Refused::damagedTable,
      .files = tableFiles},
     {.kind = "a note's block past the end of the memos",
      .storage = FirmStorage::files,
      .make =
          [](const Damage& firm) { firm.patch(Damage::table, firm.offsetOf(Damage::damaged, "NOTATKI"), "     99999"); },
-     .said = "the text at block 99999 has no end",
+     .said = "the field NOTATKI of the record 7 has a damaged text in",
      .refused = Refused::damagedTable,
      .files = tableFiles},
     {.kind = "a note that has lost its end in the padding of its block",
@@ -403,12 +448,7 @@ const std::vector<DamageCase> cases{
      .said = "has no end",
      .refused = Refused::damagedTable,
      .files = tableFiles,
-     .meanwhile =
-         [](const Damage& firm) {
-             const std::int64_t block = Damage::numberIn(readFile(firm.file(Damage::memos)).value(), 0, 4);
-             firm.patch(Damage::memos, block * 512, "cudza notatka\x1A\x1A");
-             firm.patch(Damage::memos, 0, std::string(1, static_cast<char>(block + 1)));
-         },
+     .meanwhile = [](const Damage& firm) { firm.addNote("cudza notatka"); },
      .thenSaid = "runs into the padding of block"},
     {.kind = "the last note loses its end where its blocks end, and another workstation writes a note after it",
      .storage = FirmStorage::files,
@@ -435,6 +475,59 @@ const std::vector<DamageCase> cases{
              firm.loseEndMarks(25, "88");
          },
      .thenSaid = "runs into the text at block"},
+    {.kind = "another workstation writes the notes of two entries, and the first loses its end where its block ends",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::damagedTable,
+     .files = tableFiles,
+     .meanwhile =
+         [](const Damage& firm) {
+             elsewhere([] {
+                 for (const int entry : {1, 2}) {
+                     OpenTable opened = OTWORZZBIOR("WPISY");
+                     XQLDBGOTO(*opened, entry);
+                     opened->set("NOTATKI", std::string(510, '8'));
+                 }
+             });
+             firm.loseEndMarks(1, "88");
+         },
+     .thenSaid = "the field NOTATKI of the record 1 has a damaged text in"},
+    {.kind = "another program writes a note over the freed blocks of the next two, whose entries lost theirs",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::none,
+     .files = tableFiles,
+     .meanwhile = [](const Damage& firm) { firm.reuseBlocks(); }},
+    {.kind = "another program writes a note over the freed blocks of the next two, and adds one at the end",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::none,
+     .files = tableFiles,
+     .meanwhile =
+         [](const Damage& firm) {
+             firm.reuseBlocks();
+             firm.addNote("cudza notatka");
+         }},
+    {.kind = "another program adds an entry whose note starts in the middle of another's",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::damagedTable,
+     .files = tableFiles,
+     .meanwhile = [](const Damage& firm) { firm.addEntry(firm.noteBlock(9) + 1); },
+     .thenSaid = "the field NOTATKI of the record 9 has a damaged text in"},
+    {.kind =
+         "another program adds a hundred entries, the last of them with a note that starts in the middle of another's",
+     .storage = FirmStorage::files,
+     .make = nothing,
+     .refused = Refused::damagedTable,
+     .files = tableFiles,
+     .meanwhile =
+         [](const Damage& firm) {
+             for (int entry = 1; entry < 100; ++entry)
+                 firm.addEntry(firm.noteBlock(entry));
+             firm.addEntry(firm.noteBlock(9) + 1);
+         },
+     .thenSaid = "the field NOTATKI of the record 9 has a damaged text in"},
     {.kind = "a page of rows in the middle of a table, zeroed as a lost write leaves it",
      .storage = FirmStorage::sql,
      .make =

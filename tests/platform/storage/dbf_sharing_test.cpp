@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -199,6 +201,72 @@ TEST_F(DbfSharing, AFileCutShortUnderACursorIsAnError) {
     EXPECT_THAT(errorOf(walk), StartsWith(path + ": is damaged"));
     EXPECT_THAT(errorOf([&] { row.set("KWOTA", 1); }), StartsWith(path + ": is damaged"));
     EXPECT_EQ(fs::file_size(path), headerSize);
+}
+
+TEST_F(DbfSharing, AnAppendCountedBeforeItIsWrittenIsNoDamage) {
+    ASSERT_TRUE(elsewhere([&] { add({{"KWOTA", 1}}); }));
+    std::string record = readFile(path)->substr(headerSize, recordSize);
+    // Another program counts what it appends first, and writes it a moment after this process has begun to read:
+    // the records, and after them the texts.
+    const auto appendElsewhere = [&](int number, std::string_view text, const std::function<void()>& read) {
+        patch(path, 4, std::string(1, static_cast<char>(number)));
+        // A text of two blocks, at the first free one.
+        const auto block = static_cast<std::size_t>(readFile(memoPath)->front());
+        if (!text.empty())
+            patch(memoPath, 0, std::string(1, static_cast<char>(block + 2)));
+        std::atomic<bool> reading = false;
+        std::thread other([&] {
+            while (!reading)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(20ms);
+            if (!text.empty())
+                record.replace(offsetOf(1, "OPIS") - headerSize, 10, padLeft(std::to_string(block), 10));
+            patch(path, headerSize + (number - 1) * recordSize, record + "\x1A");
+            std::this_thread::sleep_for(20ms);
+            if (!text.empty())
+                patch(memoPath, block * 512, std::string(text) + std::string(600 - text.size(), '.') + "\x1A\x1A");
+        });
+        reading = true;
+        EXPECT_EQ(errorOf(read), "no error") << "record " << number;
+        other.join();
+    };
+
+    appendElsewhere(2, "drugi", [&] { EXPECT_EQ(open().cursor().lastRecord(), 2); });
+    appendElsewhere(3, "", [&] { EXPECT_THAT(found({{"KWOTA", 1}}), ElementsAre(1, 2, 3)); });
+    EXPECT_THAT(at(2).trimmed("OPIS"), StartsWith("drugi..."));
+    EXPECT_EQ(errorOf([&] { add({{"KWOTA", 4}, {"OPIS", "czwarty"}}); }), "no error");
+    EXPECT_THAT(found({{"KWOTA", 4}}), ElementsAre(4));
+}
+
+/// As python3-dbf or shapelib's dbfadd do, run again and again while the host reads.
+TEST_F(DbfSharing, AnotherProgramsAppendsAreNeverTakenForDamage) {
+    constexpr int appends = 300;
+    const std::string table = folder / "DODANE.dbf";
+    createDbfTable(table, Layout({{"NAZWA", FieldType::text, 12}, {"KWOTA", FieldType::number, 8, 2}}));
+    const auto rows = [&] { return RowView(findDbfTable(table)->open()); };
+    (void)rows().cursor().append({});
+
+    ChildProcess appender([&] {
+        for (int count = 0; count < appends; ++count)
+            ASSERT_EQ(std::system(("dbfadd '" + table + "' dodany 7 >/dev/null").c_str()), 0);
+    });
+    int reads = 0;
+    int last = 1;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (last <= appends && std::chrono::steady_clock::now() < deadline) {
+        const std::string said = errorOf([&] {
+            const Value amount = 7;
+            (void)findDbfTable(table)->find(std::vector{Condition{"KWOTA", &amount, false}});
+            const int now = rows().cursor().lastRecord();
+            EXPECT_GE(now, last);
+            last = now;
+        });
+        ASSERT_EQ(said, "no error") << "after " << reads << " reads";
+        ++reads;
+    }
+    EXPECT_TRUE(appender.succeeds());
+    EXPECT_EQ(rows().cursor().lastRecord(), appends + 1);
+    EXPECT_EQ(errorOf([&] { (void)rows().cursor().append({}); }), "no error");
 }
 
 TEST_F(DbfSharing, TwoPathsToAFileShowEachOthersWritesAtOnce) {

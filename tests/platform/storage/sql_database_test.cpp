@@ -105,10 +105,15 @@ TEST_F(SqlStorage, ReadsRowsThatAnotherProgramWrote) {
     EXPECT_THAT(column(find("BRUTTO", false), "ID"), ElementsAre(2, 3));
     EXPECT_THAT(column(find("SYMBOL", "nr 1/2", true), "ID"), ElementsAre(4));
     EXPECT_EQ(errorOf([&] { RowView(find("ID", 4)).value("KWOTA"); }),
-              path + ": the field KWOTA of POZYCJE holds no number: 'dużo'");
+              path + ": the field KWOTA of POZYCJE in the record with ID 4 holds no number: 'dużo'");
     anotherProgramRuns("UPDATE POZYCJE SET DATA='x' WHERE ID=4");
     EXPECT_EQ(errorOf([&] { RowView(find("ID", 4)).value("DATA"); }),
-              path + ": the field DATA of POZYCJE holds no date: 'x'");
+              path + ": the field DATA of POZYCJE in the record with ID 4 holds no date: 'x'");
+    EXPECT_EQ(errorOf([&] { RowView(select("SELECT DATA, ID FROM POZYCJE WHERE ID=4")).value("DATA"); }),
+              path + ": the field DATA of POZYCJE in the record with ID 4 holds no date: 'x'");
+    anotherProgramRuns("UPDATE POZYCJE SET KWOTA=1e300 WHERE ID=3");
+    EXPECT_EQ(errorOf([&] { RowView(find("ID", 3)).value("KWOTA"); }),
+              path + ": the field KWOTA of POZYCJE in the record with ID 3 holds no number: 1e+300");
 }
 
 TEST_F(SqlStorage, TakesItsFieldsFromTheColumnsAsTheyAreNow) {

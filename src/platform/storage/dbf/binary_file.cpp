@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <thread>
 #include <tuple>
 
 #include "platform/runtime/error.hpp"
@@ -128,6 +129,17 @@ bool BinaryFile::tryWrite(std::int64_t offset, std::string_view bytes) const {
 
 void failAsDamaged(const std::string& path, const std::string& problem) {
     throw DamageError(path, problem);
+}
+
+bool waitForAppend(const std::function<bool()>& whole) {
+    using namespace std::chrono_literals;
+    // An append in progress takes microseconds, unless its process is held up.
+    for (auto pause = 1ms; pause <= 128ms; pause *= 2) {
+        std::this_thread::sleep_for(pause);
+        if (whole())
+            return true;
+    }
+    return false;
 }
 
 std::uint32_t fromLittleEndian(std::string_view bytes) {

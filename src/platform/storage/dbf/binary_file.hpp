@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,11 @@ private:
 
 /// Raises the error "path: is damaged: problem".
 [[noreturn]] void failAsDamaged(const std::string& path, const std::string& problem);
+
+/// Looks again and again, with pauses that add up to a quarter of a second, until `whole` is true, and answers
+/// whether it became so. Some programs count what they append to a file before they write it, so a count that
+/// runs ahead of the file is damage only once it stays so.
+bool waitForAppend(const std::function<bool()>& whole);
 
 /// Whole numbers of up to four bytes, the lowest byte first.
 std::uint32_t fromLittleEndian(std::string_view bytes);

@@ -97,6 +97,11 @@ std::string_view logicalLetter(bool logical) {
     return logical ? "T" : "F";
 }
 
+/// So that the user can find the value that cannot be read.
+std::string fieldOfRecord(const Field& field, int number) {
+    return "the field " + field.name + " of the record " + std::to_string(number);
+}
+
 }  // namespace
 
 FieldCodec::FieldCodec(const Header& header, std::string path, const FileStamp::Identity& table,
@@ -114,9 +119,9 @@ FieldCodec::FieldCodec(const Header& header, std::string path, const FileStamp::
 }
 
 template <class T>
-T FieldCodec::readable(std::optional<T> parsed, const Field& field) const {
+T FieldCodec::readable(std::optional<T> parsed, const Field& field, int number) const {
     if (!parsed)
-        failAsDamaged("the field " + field.name + " of a record cannot be read");
+        failAsDamaged(fieldOfRecord(field, number) + " cannot be read");
     return *parsed;
 }
 
@@ -126,14 +131,14 @@ void FieldCodec::failAsDamaged(const std::string& problem) const {
     throw damage;
 }
 
-Value FieldCodec::read(std::string_view record, std::size_t field) const {
+Value FieldCodec::read(std::string_view record, int number, std::size_t field) const {
     const Field& described = layout_[field];
     const std::string_view bytes = bytesOf(record, field);
     switch (described.type) {
-        case FieldType::number: return readable(parseNumber(bytes, described.decimals), described);
-        case FieldType::date: return readable(parseDate(bytes), described);
-        case FieldType::logical: return readable(parseLogical(bytes), described);
-        case FieldType::memo: return codePage_.decode(memoAt(bytes, described));
+        case FieldType::number: return readable(parseNumber(bytes, described.decimals), described, number);
+        case FieldType::date: return readable(parseDate(bytes), described, number);
+        case FieldType::logical: return readable(parseLogical(bytes), described, number);
+        case FieldType::memo: return codePage_.decode(memoAt(bytes, described, number));
         case FieldType::text: break;
     }
     std::string text = codePage_.decode(bytes);
@@ -141,7 +146,7 @@ Value FieldCodec::read(std::string_view record, std::size_t field) const {
     return text;
 }
 
-void FieldCodec::apply(std::span<const Change> changes, std::string& record) const {
+void FieldCodec::apply(std::span<const Change> changes, std::string& record, int number) const {
     std::vector<std::string> encoded;
     encoded.reserve(changes.size());
     for (const Change& change : changes)
@@ -151,7 +156,7 @@ void FieldCodec::apply(std::span<const Change> changes, std::string& record) con
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const Field& described = layout_[changes[i].field];
         unchanged.push_back(described.type == FieldType::memo &&
-                            encoded[i] == memoAt(bytesOf(record, changes[i].field), described));
+                            encoded[i] == memoAt(bytesOf(record, changes[i].field), described, number));
     }
 
     for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -175,15 +180,15 @@ void FieldCodec::addMemoBlocks(std::string_view record, std::vector<std::int64_t
                 blocks.push_back(*block);
 }
 
-void FieldCodec::addStoredToKey(std::string_view record, KeyPart part, std::string& key) const {
+void FieldCodec::addStoredToKey(std::string_view record, int number, KeyPart part, std::string& key) const {
     const Field& field = layout_[part.field];
     const std::string_view bytes = bytesOf(record, part.field);
     switch (field.type) {
         case FieldType::text: return addText(withoutTrailingFiller(bytes), part, key);
-        case FieldType::memo: return addText(memoAt(bytes, field), part, key);
-        case FieldType::number: return addNumber(readable(parseNumber(bytes, field.decimals), field), key);
-        case FieldType::date: return addDate(readable(parseDate(bytes), field), key);
-        case FieldType::logical: return addPart(logicalLetter(readable(parseLogical(bytes), field)), key);
+        case FieldType::memo: return addText(memoAt(bytes, field, number), part, key);
+        case FieldType::number: return addNumber(readable(parseNumber(bytes, field.decimals), field, number), key);
+        case FieldType::date: return addDate(readable(parseDate(bytes), field, number), key);
+        case FieldType::logical: return addPart(logicalLetter(readable(parseLogical(bytes), field, number)), key);
     }
 }
 
@@ -209,12 +214,12 @@ std::string_view FieldCodec::bytesOf(std::string_view record, std::size_t field)
 }
 
 /// A damaged text names the table too, for it is the table that has to be mended.
-std::string FieldCodec::memoAt(std::string_view bytes, const Field& field) const {
-    const std::uint32_t block = readable(parseUnsigned(bytes), field);
+std::string FieldCodec::memoAt(std::string_view bytes, const Field& field, int number) const {
+    const std::uint32_t block = readable(parseUnsigned(bytes), field, number);
     try {
         return block == 0 ? "" : memos_->read(block, nextText_);
     } catch (const DamageError& damage) {
-        failAsDamaged("the field " + field.name + " of a record has a damaged text in " + memos_->path() + ": " +
+        failAsDamaged(fieldOfRecord(field, number) + " has a damaged text in " + memos_->path() + ": " +
                       damage.problem());
     }
 }

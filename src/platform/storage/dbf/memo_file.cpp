@@ -29,8 +29,8 @@ std::string countBytes(std::int64_t blocks) {
     return toLittleEndian(static_cast<std::size_t>(blocks), countWidth);
 }
 
-/// Raises an error when the file ends before its last text does.
-std::int64_t countedBlocks(const BinaryFile& file) {
+/// None when the file ends before its last text does.
+std::optional<std::int64_t> countedIfWhole(const BinaryFile& file) {
     const std::int64_t count = fromLittleEndian(file.read(0, countWidth));
     // Other programs do not fill up the last block, and some count one more when a text fills it exactly.
     const std::int64_t size = file.stamp().size;
@@ -38,8 +38,16 @@ std::int64_t countedBlocks(const BinaryFile& file) {
     if (count > 1 && size < count * blockSize &&
         (size < (count - 1) * blockSize ||
          file.readUpTo(lastBlock * blockSize, blockSize).find(endMark) == std::string::npos))
-        failAsDamaged(file.path(), "it is cut short");
+        return std::nullopt;
     return count;
+}
+
+/// Raises an error when the file ends before its last text does.
+std::int64_t countedBlocks(const BinaryFile& file) {
+    std::optional<std::int64_t> count = countedIfWhole(file);
+    if (!count && !waitForAppend([&] { return (count = countedIfWhole(file)).has_value(); }))
+        failAsDamaged(file.path(), "it is cut short");
+    return *count;
 }
 
 }  // namespace
@@ -63,6 +71,10 @@ std::string MemoFile::read(std::int64_t block, const NextText& nextText) const {
     };
     std::string text;
     std::optional<std::int64_t> room;  // before the next text; asked for once the text leaves its first block
+    bool askedAfresh = false;
+    const auto roomBefore = [&](std::optional<std::int64_t> next) {
+        return next ? (*next - block) * blockSize : std::numeric_limits<std::int64_t>::max();
+    };
     for (;;) {
         const auto start = std::ssize(text);
         const std::string more =
@@ -78,9 +90,11 @@ std::string MemoFile::read(std::int64_t block, const NextText& nextText) const {
         for (std::int64_t crossed = (start / blockSize + 1) * blockSize; crossed <= reach; crossed += blockSize)
             if (text[static_cast<std::size_t>(crossed - 1)] == '\0')
                 fail("runs into the padding of block " + std::to_string(block + crossed / blockSize - 1));
-        if (reach >= blockSize && !room) {
-            const std::optional<std::int64_t> next = nextText(block);
-            room = next ? (*next - block) * blockSize : std::numeric_limits<std::int64_t>::max();
+        if (reach >= blockSize && !room)
+            room = roomBefore(nextText(block, false));
+        if (room && reach >= *room && !askedAfresh) {
+            askedAfresh = true;
+            room = roomBefore(nextText(block, true));
         }
         if (room && reach >= *room)
             fail("runs into the text at block " + std::to_string(block + *room / blockSize));

@@ -25,11 +25,12 @@ public:
     static void create(const std::string& tablePath);
 
     /// The first block after a given one at which another text of the table starts; none when there is none.
-    using NextText = std::function<std::optional<std::int64_t>(std::int64_t block)>;
+    /// `afresh` asks the records themselves, where the first answer may rest on what they held before.
+    using NextText = std::function<std::optional<std::int64_t>(std::int64_t block, bool afresh)>;
 
     /// The text that starts at the block. One that has lost its end and runs into the padding of a block or
     /// into the next text raises an error, as does one that the file ends in. Only a text that is longer
-    /// than a block asks for the next text.
+    /// than a block asks for the next text, and asks afresh before it is called damaged.
     std::string read(std::int64_t block, const NextText& nextText) const;
 
     /// False when the text would read back as damaged, for it has a zero byte where a block ends.

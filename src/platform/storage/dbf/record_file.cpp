@@ -82,11 +82,11 @@ void RecordFile::scan(const std::function<void(int, std::string_view)>& visit) {
     }
 }
 
-void RecordFile::scanKnown(const std::function<void(std::string_view)>& visit, bool underWrite) {
+void RecordFile::scanKnown(int first, const std::function<void(std::string_view)>& visit, bool underWrite) {
     const auto walk = [&] {
-        for (int first = 1; first <= count_; first += recordsInPage_) {
-            const auto wanted = static_cast<std::size_t>(std::min(count_ - first + 1, recordsInPage_));
-            const std::string records = reader_.read(offsetOf(first), wanted * header_.recordSize);
+        for (int from = first; from <= count_; from += recordsInPage_) {
+            const auto wanted = static_cast<std::size_t>(std::min(count_ - from + 1, recordsInPage_));
+            const std::string records = reader_.read(offsetOf(from), wanted * header_.recordSize);
             for (std::size_t start = 0; start < records.size(); start += header_.recordSize)
                 visit(std::string_view(records).substr(start, header_.recordSize));
         }
@@ -175,9 +175,16 @@ bool RecordFile::reload() {
         if (Header::readSignature(reader_) != header_.signature)
             return false;
         Preamble preamble(reader_);
-        count_ = checkedCount(preamble, now.size);
+        FileStamp seen = now;
+        if (runsAhead(preamble, now.size))
+            waitForAppend([&] {
+                seen = reader_.stamp();
+                preamble = Preamble(reader_);
+                return !runsAhead(preamble, seen.size);
+            });
+        count_ = checkedCount(preamble, seen.size);
         preamble_ = std::move(preamble);
-        remember(now);
+        remember(seen);
         dropPages();
         ++generation_;
         return true;
@@ -193,10 +200,16 @@ void RecordFile::failAsReplaced() const {
     throw RuntimeError(path() + ": was replaced or removed while it was open");
 }
 
+/// True when the header counts records that the file does not hold (yet).
+bool RecordFile::runsAhead(const Preamble& preamble, std::int64_t fileSize) const {
+    const std::uint32_t count = preamble.recordCount();
+    return count > mostRecords || fileSize < offsetOf(std::int64_t{count} + 1);
+}
+
 int RecordFile::checkedCount(const Preamble& preamble, std::int64_t fileSize) const {
     const std::uint32_t count = preamble.recordCount();
     const std::int64_t end = offsetOf(std::int64_t{count} + 1);
-    if (count > mostRecords || fileSize < end)
+    if (runsAhead(preamble, fileSize))
         failAsDamaged(path(), "it is cut short");
     // A writer that was killed leaves one record uncounted at most. Appending would destroy any further ones.
     if (fileSize > offsetOf(std::int64_t{count} + 2) + 1 && reader_.read(end, 1).front() != endMark)

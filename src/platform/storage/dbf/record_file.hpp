@@ -42,10 +42,10 @@ public:
     void walkPast(int number);
     /// Visits every record in order, and keeps none.
     void scan(const std::function<void(int number, std::string_view record)>& visit);
-    /// Visits the records that it knows of as the file has them now, without catching up, so that no record
-    /// handed out before goes stale. It may be called from within a scan, or under a write. Their marks are
-    /// not checked.
-    void scanKnown(const std::function<void(std::string_view record)>& visit, bool underWrite);
+    /// Visits the records from `first` on that it knows of, as the file has them now, without catching up, so
+    /// that no record handed out before goes stale. It may be called from within a scan, or under a write. Their
+    /// marks are not checked.
+    void scanKnown(int first, const std::function<void(std::string_view record)>& visit, bool underWrite);
 
     /// False when another workstation has held the record all that time.
     Lock lockRecord(int number, std::chrono::milliseconds patience);
@@ -61,6 +61,7 @@ private:
     bool reload();
     void reloadOrFail();
     [[noreturn]] void failAsReplaced() const;
+    bool runsAhead(const Preamble& preamble, std::int64_t fileSize) const;
     int checkedCount(const Preamble& preamble, std::int64_t fileSize) const;
     void remember(const FileStamp& stamp);
     void dropPages();

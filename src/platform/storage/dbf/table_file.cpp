@@ -12,7 +12,8 @@ namespace vostrel::dbf {
 
 TableFile::TableFile(const std::string& path)
     : records_(path),
-      codec_(records_.header(), path, records_.identity(), [this](std::int64_t block) { return nextMemoStart(block); }),
+      codec_(records_.header(), path, records_.identity(),
+             [this](std::int64_t block, bool afresh) { return nextMemoStart(block, afresh); }),
       name_(upper(std::filesystem::path(path).stem().string())),
       memoStarts_(codec_.memoPath()) {}
 
@@ -22,7 +23,7 @@ std::vector<int> TableFile::find(std::span<const Condition> conditions) {
     std::vector<int> numbers = indexBy(wantedParts_).candidates(wantedKey_);
     std::erase_if(numbers, [&](int number) {
         const std::string_view record = records_.record(number);
-        return record.front() == deletedMark || keyOf(record, wantedParts_) != wantedKey_;
+        return record.front() == deletedMark || keyOf(record, number, wantedParts_) != wantedKey_;
     });
     return numbers;
 }
@@ -31,7 +32,7 @@ void TableFile::write(int number, std::span<const Change> changes) {
     rewrite(number, [&](std::string& record) {
         if (record.front() == deletedMark)
             failOnRecord(number, "has been deleted");
-        codec_.apply(changes, record);
+        codec_.apply(changes, record, number);
     });
 }
 
@@ -45,7 +46,7 @@ Lock TableFile::append(std::span<const Change> changes) {
     const ScopedValue underWrite(writing_, true);
     Lock lock = lockForWrite(records_.count() + 1);
     std::string record(records_.header().recordSize, ' ');
-    codec_.apply(changes, record);
+    codec_.apply(changes, record, records_.count() + 1);
     records_.append(record);
     reindex(records_.count(), record);
     return lock;
@@ -65,13 +66,14 @@ bool TableFile::putBack(int number, std::string_view written, std::string_view b
     return heldWritten || records_.record(number) == before;
 }
 
-std::optional<std::int64_t> TableFile::nextMemoStart(std::int64_t block) {
-    return memoStarts_.after(block, knownRecords());
+std::optional<std::int64_t> TableFile::nextMemoStart(std::int64_t block, bool afresh) {
+    return memoStarts_.after(block, knownRecords(), afresh);
 }
 
 MemoStarts::Records TableFile::knownRecords() {
-    return {records_.generation(), records_.count(), [this](std::vector<std::int64_t>& blocks) {
-                records_.scanKnown([&](std::string_view record) { codec_.addMemoBlocks(record, blocks); }, writing_);
+    return {records_.generation(), records_.count(), [this](int first, std::vector<std::int64_t>& blocks) {
+                records_.scanKnown(
+                    first, [&](std::string_view record) { codec_.addMemoBlocks(record, blocks); }, writing_);
             }};
 }
 
@@ -93,10 +95,10 @@ bool TableFile::composeWantedKey(std::span<const Condition> conditions) {
     return possible;
 }
 
-const std::string& TableFile::keyOf(std::string_view record, const KeyParts& parts) {
+const std::string& TableFile::keyOf(std::string_view record, int number, const KeyParts& parts) {
     storedKey_.clear();
     for (const KeyPart part : parts)
-        codec_.addStoredToKey(record, part, storedKey_);
+        codec_.addStoredToKey(record, number, part, storedKey_);
     return storedKey_;
 }
 
@@ -108,7 +110,7 @@ const KeyIndex& TableFile::indexBy(const KeyParts& parts) {
     KeyIndex index(records_.count());
     records_.scan([&](int number, std::string_view record) {
         if (record.front() != deletedMark)
-            index.add(number, keyOf(record, parts));
+            index.add(number, keyOf(record, number, parts));
     });
     dropStaleIndexes();  // the scan may have noticed a write
     return indexes_.emplace(parts, std::move(index)).first->second;
@@ -128,7 +130,7 @@ void TableFile::reindex(int number, std::string_view record) {
         for (auto& [parts, index] : indexes_) {
             index.remove(number);
             if (record.front() != deletedMark)
-                index.add(number, keyOf(record, parts));
+                index.add(number, keyOf(record, number, parts));
         }
     } catch (...) {
         indexes_.clear();

@@ -29,7 +29,7 @@ public:
     RecordFile& records() { return records_; }
 
     bool isDeleted(int number) { return records_.record(number).front() == deletedMark; }
-    Value read(int number, std::size_t field) { return codec_.read(records_.record(number), field); }
+    Value read(int number, std::size_t field) { return codec_.read(records_.record(number), number, field); }
     /// The numbers of the records that meet all the conditions, ascending.
     std::vector<int> find(std::span<const Condition> conditions);
 
@@ -42,13 +42,13 @@ public:
     bool putBack(int number, std::string_view written, std::string_view before);
 
 private:
-    std::optional<std::int64_t> nextMemoStart(std::int64_t block);
+    std::optional<std::int64_t> nextMemoStart(std::int64_t block, bool afresh);
     MemoStarts::Records knownRecords();
 
     using KeyParts = std::vector<KeyPart>;
 
     bool composeWantedKey(std::span<const Condition> conditions);
-    const std::string& keyOf(std::string_view record, const KeyParts& parts);
+    const std::string& keyOf(std::string_view record, int number, const KeyParts& parts);
     const KeyIndex& indexBy(const KeyParts& parts);
     void dropStaleIndexes();
     void reindex(int number, std::string_view record);

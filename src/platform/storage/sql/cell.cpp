@@ -40,11 +40,16 @@ std::string textOf(const Cell& cell) {
     return cell.kind == Kind::real ? shortestText(cell.real) : std::string(cell.bytes);
 }
 
+/// None also for a number too large for a decimal, as another program may store in a REAL.
 std::optional<Decimal> numberOf(const Cell& cell) {
     if (cell.kind == Kind::integer)
         return cell.integer;
     const std::string text = trim(textOf(cell));
-    return text.empty() ? Decimal() : Decimal::parse(text);
+    try {
+        return text.empty() ? Decimal() : Decimal::parse(text);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 /// Some programs put a time after the day. A text of blanks, or of zeros as some programs write, is the empty date.

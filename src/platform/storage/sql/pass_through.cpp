@@ -27,13 +27,13 @@ public:
     }
     bool atEnd() const override { return position_ == rows_.size(); }
     int recordNumber() const override {
-        const auto id = layout().find(idColumn);
-        return id ? Decimal(rows_[position_].cell(*id).integer).toInt() : static_cast<int>(position_) + 1;
+        const std::optional<std::int64_t> id = idOfRow();
+        return id ? Decimal(*id).toInt() : static_cast<int>(position_) + 1;
     }
     int lastRecord() override { return static_cast<int>(rows_.size()); }
 
     Value read(std::size_t field) override {
-        return rows_[position_].read(field, layout()[field], tableName(), *heading_->connection);
+        return rows_[position_].read(field, layout()[field], tableName(), idOfRow(), *heading_->connection);
     }
 
     void write(std::span<const Change> /*changes*/) override { refuse(); }
@@ -42,6 +42,12 @@ public:
     Lock append(std::span<const Change> /*changes*/) override { refuse(); }
 
 private:
+    /// None where the SELECT did not ask for it.
+    std::optional<std::int64_t> idOfRow() const {
+        const auto id = layout().find(idColumn);
+        return id ? std::optional(rows_[position_].cell(*id).integer) : std::nullopt;
+    }
+
     [[noreturn]] static void refuse() { throw RuntimeError("the result of a SELECT is read-only"); }
 
     std::shared_ptr<const PassThrough::Heading> heading_;

@@ -27,10 +27,12 @@ Cell Record::cell(std::size_t column) const {
     }
 }
 
-Value Record::read(std::size_t column, const Field& field, std::string_view table, const Connection& connection) const {
+Value Record::read(std::size_t column, const Field& field, std::string_view table, std::optional<std::int64_t> id,
+                   const Connection& connection) const {
     std::optional<Value> value = decode(cell(column), field);
     if (!value)
-        connection.fail("the field " + field.name + (table.empty() ? "" : " of " + std::string(table)) + " holds no " +
+        connection.fail("the field " + field.name + (table.empty() ? "" : " of " + std::string(table)) +
+                        (id ? " in the record with ID " + std::to_string(*id) : "") + " holds no " +
                         (field.type == FieldType::date ? "date" : "number") + ": " + shown(cell(column)));
     return std::move(*value);
 }

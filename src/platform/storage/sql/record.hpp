@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,10 @@ public:
 
     Cell cell(std::size_t column) const;
 
-    /// Raises an error, which names the connection's file, the table, the field and the cell, when the cell
-    /// holds nothing that the field could.
-    Value read(std::size_t column, const Field& field, std::string_view table, const Connection& connection) const;
+    /// Raises an error, which names the connection's file, the table, the field, the row's `ID` where it is known
+    /// and the cell, when the cell holds nothing that the field could.
+    Value read(std::size_t column, const Field& field, std::string_view table, std::optional<std::int64_t> id,
+               const Connection& connection) const;
 
 private:
     struct PackedCell {

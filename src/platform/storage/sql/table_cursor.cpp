@@ -36,7 +36,7 @@ public:
     Value read(std::size_t field) override {
         if (!isFresh(*row_))
             refresh();
-        return row_->record.read(field, layout()[field], tableName(), table_->connection());
+        return row_->record.read(field, layout()[field], tableName(), row_->id, table_->connection());
     }
 
     void write(std::span<const Change> changes) override {
