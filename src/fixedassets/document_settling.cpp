@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fixedassets/register.hpp"
+#include "platform/morwal/tables.hpp"
 
 namespace vostrel {
 namespace {
@@ -27,6 +28,15 @@ bool uwzglednijUlepszenie(const RowView& dokument, const RowView& srodek, Miesia
 }
 
 }  // namespace
+
+std::vector<Lock> zablokujDoRozliczenia(const RowView& srodek, Miesiac miesiac) {
+    std::vector<Lock> aBlokady;
+    aBlokady.push_back(FORCERECLOCK(srodek));
+    for (const RowView& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok))
+        if (!dokument.logical("ROZLICZ") && Miesiac::zDaty(dokument.date("DATA_DOK")) <= miesiac)
+            aBlokady.push_back(FORCERECLOCK(dokument));
+    return aBlokady;
+}
 
 ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit) {
     ZmianyZDokumentow zmiany;

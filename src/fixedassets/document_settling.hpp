@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fixedassets/months.hpp"
+#include "platform/runtime/file_locks.hpp"
 #include "platform/runtime/row.hpp"
 
 namespace vostrel {
@@ -15,6 +16,10 @@ struct ZmianyZDokumentow {
     Decimal nZmianaOdpisu;
     std::vector<int> aRozliczone;  ///< the record numbers of the documents
 };
+
+/// The locks of the asset and of its documents that `rozliczDokumenty` may settle up to a month, the only rows that a
+/// stored write-off writes, each read again under its lock.
+std::vector<Lock> zablokujDoRozliczenia(const RowView& srodek, Miesiac miesiac);
 
 /// Marks an asset's documents as settled, up to a month. An improvement larger than `nWolnyLimit`, what is left of
 /// the de minimis limit, waits.

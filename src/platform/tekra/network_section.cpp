@@ -36,6 +36,10 @@ const Module exports([](Module& m) {
 }  // namespace
 
 Lock SekcjaSieciowa::wejdz(std::string_view name) {
+    return wejdz(name, patience);
+}
+
+Lock SekcjaSieciowa::wejdz(std::string_view name, std::chrono::milliseconds patience) {
     if (KatalogKorzenia().empty())
         throw RuntimeError("a network section needs a firm's data root");
     return LockFile::at(nativePath(KatalogKorzenia() + "\\sekcje.lck"))->lock(lockPlaceOf(name), patience);

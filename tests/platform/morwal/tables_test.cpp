@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 
 #include "platform/morwal/dictionary.hpp"
@@ -134,19 +135,19 @@ TEST_P(Tables, KeepWritesTogetherAllOrNone) {
     const auto amounts = [] { return rowsOf("ZAPLATK", {"KWOTA"}); };
     EXPECT_THROW(
         {
-            const AllOrNone together(first);
+            const AllOrNone together(first, [&] { return std::array{FORCERECLOCK(first), FORCERECLOCK(second)}; });
             EXPECT_TRUE(together.undoes());
             first.set("KWOTA", 10);
             first.set("KWOTA", 11);
             USUNREKORD(second);
             (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 1"}, {"UWAGI", std::string(700, 'x')}});
             {
-                const AllOrNone kept(second);
+                const AllOrNone kept(second, [&] { return FORCERECLOCK(first); });
                 first.set("KWOTA", 12);
                 kept.keep();
             }
             {
-                const AllOrNone undone(second);
+                const AllOrNone undone(second, [&] { return FORCERECLOCK(first); });
                 first.set("KWOTA", 13);
             }
             EXPECT_EQ(first.number("KWOTA"), 12);
@@ -157,7 +158,7 @@ TEST_P(Tables, KeepWritesTogetherAllOrNone) {
     EXPECT_EQ(amounts(), (Array{Array{1}, Array{2}}));
     EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), Array{});
 
-    const AllOrNone together(second);
+    const AllOrNone together(second, [&] { return FORCERECLOCK(first); });
     first.set("KWOTA", 20);
     (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 2"}});
     together.keep();
@@ -173,17 +174,21 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMade
     const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
     ChildProcess killed([] {
         const RowView first = openRecord("ZAPLATK", 1);
-        const AllOrNone together(first);
+        const RowView second = openRecord("ZAPLATK", 2);
+        const RowView third = openRecord("ZAPLATK", 3);
+        const AllOrNone together(
+            first, [&] { return std::array{FORCERECLOCK(first), FORCERECLOCK(second), FORCERECLOCK(third)}; });
         first.set("KWOTA", 10);
-        openRecord("ZAPLATK", 2).set("KWOTA", 20);
-        USUNREKORD(openRecord("ZAPLATK", 3));
+        second.set("KWOTA", 20);
+        USUNREKORD(third);
         (void)RECAPPEND(*OTWORZZBIOR("ZAPLATK"), {{"KWOTA", 4}});
         std::raise(SIGKILL);
     });
     EXPECT_FALSE(killed.succeeds());
     ASSERT_TRUE(elsewhere([] { openRecord("ZAPLATK", 2).set("KWOTA", 25); }));
     ASSERT_TRUE(elsewhere([] {
-        const AllOrNone next(openRecord("ZAPLATK", 1));
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone next(first, [&] { return FORCERECLOCK(first); });
         EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
     }));
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
