@@ -1,5 +1,7 @@
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/files.hpp"
@@ -164,6 +166,46 @@ TEST_P(Tables, KeepWritesTogetherAllOrNone) {
     together.keep();
     EXPECT_EQ(amounts(), (Array{Array{20}, Array{2}}));
     EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), Array{Value(Array{"FV 2"})});
+}
+
+TEST_P(Tables, AGroupThatHoldsTheWholeDatabaseWaitsForNoRecordLock) {
+    // Each process opens the firm's files for itself.
+    closeFirmDatabase();
+    ASSERT_TRUE(ChildProcess([] {
+                    addRow("ZAPLATK", {{"KWOTA", 1}});
+                    addRow("ZAPLATK", {{"KWOTA", 2}});
+                }).succeeds());
+    ChildProcess holder([] {
+        const RowView held = openRecord("ZAPLATK", 2);
+        const Lock lock = RECLOCK(held);
+        raise(SIGSTOP);
+        held.set("KWOTA", 25);
+    });
+    holder.awaitStop();
+    const RowView first = openRecord("ZAPLATK", 1);
+    const RowView second = openRecord("ZAPLATK", 2);
+    std::thread letGo;
+    const auto started = std::chrono::steady_clock::now();
+    const std::string error = errorOf([&] {
+        const AllOrNone together(first, [&] { return FORCERECLOCK(first); });
+        first.set("KWOTA", 10);
+        // Files hold no more than the records, so the holder is let go and the write waits for it.
+        if (!onSql())
+            letGo = std::thread([&] { holder.resume(); });
+        second.set("KWOTA", 20);
+        together.keep();
+    });
+    const auto waited = std::chrono::steady_clock::now() - started;
+    if (letGo.joinable())
+        letGo.join();
+    if (onSql()) {
+        EXPECT_THAT(error, HasSubstr("locked by another workstation"));
+        EXPECT_LT(waited, writePatience / 3);
+        EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{2}}));
+        holder.resume();
+    }
+    EXPECT_TRUE(holder.succeeds());
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), onSql() ? (Array{Array{1}, Array{25}}) : (Array{Array{10}, Array{20}}));
 }
 
 TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMadeSince) {
