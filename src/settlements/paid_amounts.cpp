@@ -79,8 +79,8 @@ void aktualizujZaplacono(const KluczRozrachunku& dokument) {
 Lock kolejZaplat(const KluczRozrachunku& dokument) {
     const std::string cNumer(withoutTrailingBlanks(dokument.cNumerDok));
     Lock kolej = SekcjaSieciowa::wejdz("Zapłaty " + std::to_string(dokument.nRok) + ' ' +
-                                           std::string(withoutTrailingBlanks(dokument.cNazwaSkr)) + ' ' + cNumer +
-                                           ' ' + dokument.dData.toString(),
+                                           std::string(withoutTrailingBlanks(dokument.cNazwaSkr)) + ' ' + cNumer + ' ' +
+                                           dokument.dData.toString(),
                                        writePatience);
     if (!kolej)
         throw RuntimeError("the payments of the document " + cNumer +
@@ -98,8 +98,8 @@ std::vector<Lock> zablokujZmieniane(const KluczRozrachunku& dokument, const Deci
         lNowe = false;
         for (const Udzial& udzial : udzialy(dokument, zaplaconoZaDokumentWWalucie(dokument) + nZmiana))
             if (udzial.nZaplacono != udzial.nNowy && zablokowane.emplace(udzial.cTabela, udzial.nRekord).second) {
-                aBlokady.push_back(FORCERECLOCK(openRecord(yearFolder(dokument.nRok) + std::string(udzial.cTabela),
-                                                           udzial.nRekord)));
+                aBlokady.push_back(
+                    FORCERECLOCK(openRecord(yearFolder(dokument.nRok) + std::string(udzial.cTabela), udzial.nRekord)));
                 lNowe = true;
             }
     }

@@ -239,7 +239,8 @@ TEST_P(WriteOffs, WhileOneWaitsForADocumentOtherWorkstationsWriteAndOnceLetGoItI
     const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
     ASSERT_TRUE(elsewhere([] {
         addRow("SRODKI", assetOf("ST/1"));
-        addRow("DOKUMENT", {{"NR_INWEN", "ST/1"}, {"DOKUMENT", "PK"}, {"DATA_DOK", Date(2024, 2, 5)}, {"ZM_WUMORZ", 30}});
+        addRow("DOKUMENT",
+               {{"NR_INWEN", "ST/1"}, {"DOKUMENT", "PK"}, {"DATA_DOK", Date(2024, 2, 5)}, {"ZM_WUMORZ", 30}});
     }));
     ChildProcess holder([] {
         const Lock held = RECLOCK(openRecord("DOKUMENT", 1));

@@ -136,7 +136,8 @@ TEST_P(Payments, ATakingBackWaitsForAnEntryToSpreadOverWhileOtherWorkstationsWri
     EXPECT_TRUE(holder.succeeds());
     EXPECT_TRUE(takingBack.succeeds());
     EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{});
-    EXPECT_EQ(Value(Array{column("DZIENNIK", "WARTOSC_Z"), column("WPISY", "WARTOSC_Z")}), Value(Array{Array{0}, Array{0}}));
+    EXPECT_EQ(Value(Array{column("DZIENNIK", "WARTOSC_Z"), column("WPISY", "WARTOSC_Z")}),
+              Value(Array{Array{0}, Array{0}}));
 }
 
 TEST_P(Payments, ACorrectionPaysTheEntriesAfterIt) {

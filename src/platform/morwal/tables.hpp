@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/morwal/firm_storage.hpp"

@@ -218,8 +218,9 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMade
         const RowView first = openRecord("ZAPLATK", 1);
         const RowView second = openRecord("ZAPLATK", 2);
         const RowView third = openRecord("ZAPLATK", 3);
-        const AllOrNone together(
-            first, [&] { return std::array{FORCERECLOCK(first), FORCERECLOCK(second), FORCERECLOCK(third)}; });
+        const AllOrNone together(first, [&] {
+            return std::array{FORCERECLOCK(first), FORCERECLOCK(second), FORCERECLOCK(third)};
+        });
         first.set("KWOTA", 10);
         second.set("KWOTA", 20);
         USUNREKORD(third);
