@@ -17,13 +17,18 @@ struct ZmianyZDokumentow {
     std::vector<int> aRozliczone;  ///< the record numbers of the documents
 };
 
-/// The locks of the asset and of its documents that `rozliczDokumenty` may settle up to a month, the only rows that a
-/// stored write-off writes, each read again under its lock.
-std::vector<Lock> zablokujDoRozliczenia(const RowView& srodek, Miesiac miesiac);
+/// What a stored write-off writes, locked before its group begins: the asset, and its documents that are not settled
+/// and are dated up to the month, read again under their locks.
+struct DoRozliczenia {
+    std::vector<Lock> aBlokady;
+    std::vector<int> aDokumenty;  ///< the record numbers of the documents, in their order
+};
+DoRozliczenia zablokujDoRozliczenia(const RowView& srodek, Miesiac miesiac);
 
-/// Marks an asset's documents as settled, up to a month. An improvement larger than `nWolnyLimit`, what is left of
-/// the de minimis limit, waits.
-ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit);
+/// Marks those of an asset's documents as settled. An improvement larger than `nWolnyLimit`, what is left of the de
+/// minimis limit, waits.
+ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit,
+                                   const DoRozliczenia& doRozliczenia);
 
 /// Marks the documents that `rozliczDokumenty` settled as not settled again.
 void cofnijRozliczenie(const RowView& srodek, Miesiac miesiac, const ZmianyZDokumentow& zmiany);

@@ -97,12 +97,12 @@ Przeliczenie FunkcjeAmortyzacji::przelicz(const RowView& srodek, std::optional<i
 
     // The documents settled and the asset that takes them in are stored together: settled without it, a correction's
     // change of the accumulated depreciation would reach no month.
-    using Razem = AllOrNone<std::vector<Lock>>;
-    std::optional<Razem> razem;
+    std::optional<AllOrNone<DoRozliczenia>> razem;
     if (lZapis)
         razem.emplace(srodek, [&] { return zablokujDoRozliczenia(srodek, miesiac); });
     // Read before a period's months store theirs: the period is then stored over them, as one.
-    const ZmianyZDokumentow zmiany = lZapis ? rozliczDokumenty(srodek, miesiac, nWolnyLimit) : ZmianyZDokumentow();
+    const ZmianyZDokumentow zmiany =
+        lZapis ? rozliczDokumenty(srodek, miesiac, nWolnyLimit, **razem) : ZmianyZDokumentow();
     const PodstawaOdpisu podstawa = podstawaOdpisu(srodek, zmiany, nPozostala);
     const Decimal nUmorzenie = srodek.number("UMORZENIE") + zmiany.nZmianaUmorzenia;
 

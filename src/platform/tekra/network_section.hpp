@@ -11,7 +11,7 @@ namespace vostrel::SekcjaSieciowa {
 /// Enters the section of a name, for as long as the lock lives.
 /// False when another workstation is still in it after five seconds.
 Lock wejdz(std::string_view name);
-/// The same, waiting as long as `patience` for another workstation to leave it.
-Lock wejdz(std::string_view name, std::chrono::milliseconds patience);
+/// The same, waiting as long as `wait` for another workstation to leave it.
+Lock wejdz(std::string_view name, std::chrono::milliseconds wait);
 
 }  // namespace vostrel::SekcjaSieciowa
