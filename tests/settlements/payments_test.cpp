@@ -51,6 +51,15 @@ TEST_P(Payments, ThePaidAmountOfAnEntryBecomesAPaymentOfTheGivenYear) {
     EXPECT_EQ(column("ZAPLATK", "KWOTA", 2023), Array{});
 }
 
+TEST_P(Payments, OneRecordedIsSpreadOverTheDocumentsEntriesWithIt) {
+    pay(70, now);
+    addRow("DZIENNIK", entry({{"BRUTTO", 80}}));
+    standOn("DZIENNIK", entry({{"BRUTTO", 50}, {"WARTOSC_Z", 50}}));
+    settlements("wprowadzZaplateDoDokumentu");
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), (Array{70, 50}));
+    EXPECT_EQ(column("DZIENNIK", "WARTOSC_Z"), (Array{80, 40}));
+}
+
 TEST_P(Payments, OneThatCannotBeRecordedIsAnError) {
     dropTable("ZAPLATK");
     standOn("WPISY", entry({{"WARTOSC_Z", 150}}));
