@@ -33,13 +33,14 @@ void copyRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view 
 }
 
 void moveRecord(const RowView& wpis, std::string_view cZrodlo, std::string_view cCel) {
-    const Lock blokada = zablokujWpis(wpis);
-    // So that a stop between the two leaves the entry in one of the tables. Begun before the entry is looked at
-    // again, so that a move that a stop left half done is undone first; and after the lock, as a transaction that
-    // waited for it would keep the workstation that holds it from writing.
-    const AllOrNone razem(wpis);
-    if (!istniejePodBlokada(wpis, blokada))
-        throw RuntimeError("the entry has already been moved or deleted");
+    // So that a stop between the two leaves the entry in one of the tables. The entry is looked at again under its
+    // lock once a move that a stop left half done is undone.
+    const AllOrNone razem(wpis, [&] {
+        Lock blokada = zablokujIstniejacy(wpis);
+        if (!blokada)
+            throw RuntimeError("the entry has already been moved or deleted");
+        return blokada;
+    });
     copyRecord(wpis, cZrodlo, cCel);
     USUNREKORD(wpis);
     razem.keep();

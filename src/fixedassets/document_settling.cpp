@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "fixedassets/register.hpp"
+#include "platform/morwal/data_folders.hpp"
+#include "platform/morwal/tables.hpp"
 
 namespace vostrel {
 namespace {
@@ -28,11 +30,26 @@ bool uwzglednijUlepszenie(const RowView& dokument, const RowView& srodek, Miesia
 
 }  // namespace
 
-ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit) {
+DoRozliczenia zablokujDoRozliczenia(const RowView& srodek, Miesiac miesiac) {
+    DoRozliczenia doRozliczenia;
+    doRozliczenia.aBlokady.push_back(FORCERECLOCK(srodek));
+    for (const RowView& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok))
+        if (!dokument.logical("ROZLICZ") && Miesiac::zDaty(dokument.date("DATA_DOK")) <= miesiac) {
+            Lock blokada = FORCERECLOCK(dokument);
+            if (!dokument.logical("ROZLICZ")) {
+                doRozliczenia.aBlokady.push_back(std::move(blokada));
+                doRozliczenia.aDokumenty.push_back(dokument.recordNumber());
+            }
+        }
+    return doRozliczenia;
+}
+
+ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const Decimal& nWolnyLimit,
+                                   const DoRozliczenia& doRozliczenia) {
     ZmianyZDokumentow zmiany;
-    for (const RowView& dokument : wierszeSrodka("DOKUMENT", srodek.text("NR_INWEN"), miesiac.nRok)) {
-        if (dokument.logical("ROZLICZ") || Miesiac::zDaty(dokument.date("DATA_DOK")) > miesiac)
-            continue;
+    const std::string cDokumenty = yearFolder(miesiac.nRok) + "DOKUMENT";
+    for (const int nRekord : doRozliczenia.aDokumenty) {
+        const RowView dokument = openRecord(cDokumenty, nRekord);
         const std::string cRodzaj = dokument.text("DOKUMENT");
         if (cRodzaj == DokumentSrodka::ulepszenie &&
             !uwzglednijUlepszenie(dokument, srodek, miesiac, nWolnyLimit, zmiany))
@@ -42,7 +59,7 @@ ZmianyZDokumentow rozliczDokumenty(const RowView& srodek, Miesiac miesiac, const
             zmiany.nZmianaOdpisu += dokument.number("ZM_WAMORT");
         }
         dokument.set("ROZLICZ", true);
-        zmiany.aRozliczone.push_back(dokument.recordNumber());
+        zmiany.aRozliczone.push_back(nRekord);
     }
     return zmiany;
 }

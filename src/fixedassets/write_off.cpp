@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fixedassets/asset_values.hpp"
+#include "fixedassets/document_settling.hpp"
 #include "fixedassets/register.hpp"
 #include "fixedassets/write_off_sums.hpp"
 #include "library/defaults.hpp"
@@ -94,11 +95,14 @@ Przeliczenie FunkcjeAmortyzacji::przelicz(const RowView& srodek, std::optional<i
         nWolnyLimit = limitDeMinimis(miesiac.nRok) - xSuma.number();
     }
 
-    // The documents settled and the asset that takes them in are stored together, where the storage can: settled
-    // without it, a correction's change of the accumulated depreciation would reach no month.
-    const std::optional<AllOrNone> razem = lZapis ? std::optional<AllOrNone>(srodek) : std::nullopt;
+    // The documents settled and the asset that takes them in are stored together: settled without it, a correction's
+    // change of the accumulated depreciation would reach no month.
+    std::optional<AllOrNone<DoRozliczenia>> razem;
+    if (lZapis)
+        razem.emplace(srodek, [&] { return zablokujDoRozliczenia(srodek, miesiac); });
     // Read before a period's months store theirs: the period is then stored over them, as one.
-    const ZmianyZDokumentow zmiany = lZapis ? rozliczDokumenty(srodek, miesiac, nWolnyLimit) : ZmianyZDokumentow();
+    const ZmianyZDokumentow zmiany =
+        lZapis ? rozliczDokumenty(srodek, miesiac, nWolnyLimit, **razem) : ZmianyZDokumentow();
     const PodstawaOdpisu podstawa = podstawaOdpisu(srodek, zmiany, nPozostala);
     const Decimal nUmorzenie = srodek.number("UMORZENIE") + zmiany.nZmianaUmorzenia;
 

@@ -1,11 +1,17 @@
 #include "settlements/paid_amounts.hpp"
 
 #include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/morwal/data_folders.hpp"
 #include "platform/morwal/messages.hpp"
 #include "platform/morwal/tables.hpp"
+#include "platform/runtime/text.hpp"
+#include "platform/tekra/network_section.hpp"
 #include "platform/tekra/windows/activity_windows.hpp"
 #include "settlements/payment_sums.hpp"
 #include "settlements/row_value.hpp"
@@ -37,10 +43,70 @@ void aktualizujWszystkieLata() {
     std::for_each(aLata.rbegin(), aLata.rend(), aktualizujRok);
 }
 
+/// An entry's paid amount, and the one that the spreading of a sum gives it.
+struct Udzial {
+    std::string_view cTabela;
+    int nRekord;
+    Decimal nZaplacono;
+    Decimal nNowy;
+};
+
+/// What `rozlozZaplaty` would make of each entry, were the payments to sum to `nSuma`.
+std::vector<Udzial> udzialy(const KluczRozrachunku& dokument, const Decimal& nSuma) {
+    std::vector<Udzial> aUdzialy;
+    Decimal nReszta = nSuma;
+    for (const std::string_view cTabela : najpierwZaksiegowane)
+        dlaRozliczanychWpisow(dokument, std::array{cTabela}, [&](const RowView& wpis) {
+            const Decimal nUdzial = std::min(nReszta, wartoscRozrachunkuWWalucie(wpis));
+            aUdzialy.push_back({cTabela, wpis.recordNumber(), wpis.number("WARTOSC_Z"), nUdzial});
+            nReszta -= nUdzial;
+        });
+    if (!nReszta.isZero() && !aUdzialy.empty())
+        aUdzialy.front().nNowy += nReszta;
+    return aUdzialy;
+}
+
 }  // namespace
 
 void aktualizujZaplacono(const KluczRozrachunku& dokument) {
     // The database holds rows of any year; files have none where the firm has no year, and so neither does it.
+    if (!hasYearFolder(dokument.nRok))
+        return;
+    const Lock kolej = kolejZaplat(dokument);
+    rozlozZaplaty(dokument);
+}
+
+Lock kolejZaplat(const KluczRozrachunku& dokument) {
+    const std::string cNumer(withoutTrailingBlanks(dokument.cNumerDok));
+    Lock kolej = SekcjaSieciowa::wejdz("Zapłaty " + std::to_string(dokument.nRok) + ' ' +
+                                           std::string(withoutTrailingBlanks(dokument.cNazwaSkr)) + ' ' + cNumer + ' ' +
+                                           dokument.dData.toString(),
+                                       writePatience);
+    if (!kolej)
+        throw RuntimeError("the payments of the document " + cNumer +
+                           " have been spread on another workstation for too long");
+    return kolej;
+}
+
+std::vector<Lock> zablokujZmieniane(const KluczRozrachunku& dokument, const Decimal& nZmiana) {
+    std::vector<Lock> aBlokady;
+    if (!hasYearFolder(dokument.nRok))
+        return aBlokady;
+    std::set<std::pair<std::string_view, int>> zablokowane;
+    // A pass that finds none to lock has read every share under the locks of those that change.
+    for (bool lNowe = true; lNowe;) {
+        lNowe = false;
+        for (const Udzial& udzial : udzialy(dokument, zaplaconoZaDokumentWWalucie(dokument) + nZmiana))
+            if (udzial.nZaplacono != udzial.nNowy && zablokowane.emplace(udzial.cTabela, udzial.nRekord).second) {
+                aBlokady.push_back(
+                    FORCERECLOCK(openRecord(yearFolder(dokument.nRok) + std::string(udzial.cTabela), udzial.nRekord)));
+                lNowe = true;
+            }
+    }
+    return aBlokady;
+}
+
+void rozlozZaplaty(const KluczRozrachunku& dokument) {
     if (!hasYearFolder(dokument.nRok))
         return;
     Decimal nReszta = zaplaconoZaDokumentWWalucie(dokument);

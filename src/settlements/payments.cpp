@@ -76,7 +76,8 @@ Plan zKolejnych(const KluczRozrachunku& dokument, const Decimal& nKwota) {
     return plan;
 }
 
-/// Every lock is taken here, so that a payment that another workstation holds stops it before it writes anything.
+/// Every lock is taken here, before the group begins, so that a payment that another workstation holds stops it before
+/// it writes anything.
 Plan zaplanuj(const KluczRozrachunku& dokument, const Decimal& nKwota) {
     if (std::optional<Plan> plan = zTegoDnia(dokument, nKwota))
         return std::move(*plan);
@@ -90,21 +91,29 @@ void zmien(const RowView& zaplata, const Wycofanie& krok) {
         zaplata.set("KWOTA", krok.nZostaje);
 }
 
-/// Takes the entry's paid amount back, and answers what none of the payments covered. Called in a group of writes
-/// that was begun before the entry was read. `lUsuwany`: the entry is being deleted, and its paid amount becomes 0.
-Decimal wycofajRaz(const RowView& wpis, const KluczRozrachunku& dokument, bool lUsuwany) {
-    const Plan plan = zaplanuj(dokument, wpis.number("WARTOSC_Z"));
-    if (lUsuwany && !wpis.empty("WARTOSC_Z"))
-        wpis.set("WARTOSC_Z", 0);
+void wycofaj(const Plan& plan, const KluczRozrachunku& dokument) {
     const std::string cZaplaty = yearFolder(dokument.nRok) + "ZAPLATK";
     for (const Wycofanie& krok : plan.aKroki)
         zmien(openRecord(cZaplaty, krok.nRekord), krok);
-    return plan.nNiepokryte;
 }
 
 void sledzNiepokryte(const Decimal& nNiepokryte) {
     Diagnostyka::trace("Nie można usunąć zapłat za dokument pozostało " + STRTRIM(nNiepokryte));
 }
+
+/// The locks that a payment and its spreading take before their group begins.
+struct Wprowadzana {
+    Lock kolej;
+    std::vector<Lock> aRozliczane;
+};
+
+/// A take-back planned in the document's turn and under its locks, and, when the payments do not cover it, the locks
+/// for spreading them anew.
+struct Wycofywane {
+    Lock kolej;
+    Plan plan;
+    std::vector<Lock> aRozliczane;
+};
 
 }  // namespace
 
@@ -112,15 +121,26 @@ void wprowadzZaplateDoDokumentu(const RowView& wpis, std::optional<int> nRok) {
     if (wpis.empty("WARTOSC_Z"))
         return;
 
+    const int nRokZaplaty = lubRokKsiegowy(nRok);
+    const KluczRozrachunku dokument = KluczRozrachunku::zWpisu(wpis, nRokZaplaty);
     // The database gives the row the year of the path.
-    const OpenTable zaplaty = OTWORZZBIOR(yearFolder(lubRokKsiegowy(nRok)) + "ZAPLATK");
+    const OpenTable zaplaty = OTWORZZBIOR(yearFolder(nRokZaplaty) + "ZAPLATK");
+    // The document's entries take their shares of the payment with it. Apart, a spreading on another workstation
+    // that summed the payments before the payment and wrote after this one's would leave them short of it.
+    const Decimal nKwota = wpis.number("WARTOSC_Z");
+    const AllOrNone razem(*zaplaty, [&] {
+        Lock kolej = kolejZaplat(dokument);
+        return Wprowadzana{std::move(kolej), zablokujZmieniane(dokument, nKwota)};
+    });
     const Lock blokada = RECAPPEND(*zaplaty, {{"NAZWA_SKR", wpis.text("NAZWA_SKR")},
                                               {"NUMER_DOK", wpis.text("NUMER_DOK")},
                                               {"DATA_DOK", wpis.date("DATA")},
                                               {"DATA", wpis.date("DATA")},
-                                              {"KWOTA", wpis.number("WARTOSC_Z")},
+                                              {"KWOTA", nKwota},
                                               {"WALUTA", wpis.text("WALUTA")},
                                               {"FORMA_P", wpis.text("FORMA_P")}});
+    rozlozZaplaty(dokument);
+    razem.keep();
 }
 
 void usunZaplateDoDokumentu(const RowView& wpis, const KluczRozrachunku& dokument) {
@@ -128,21 +148,33 @@ void usunZaplateDoDokumentu(const RowView& wpis, const KluczRozrachunku& dokumen
     if (!hasYearFolder(dokument.nRok))
         return;
     // With the paid amounts spread anew, so that a stop before they are leaves the entry's share to be taken again.
-    const AllOrNone razem(wpis);
-    if (const Decimal nNiepokryte = wycofajRaz(wpis, dokument, false); !nNiepokryte.isZero()) {
+    const AllOrNone razem(wpis, [&] {
+        Wycofywane wycofywane{kolejZaplat(dokument), {}, {}};
+        const Decimal nKwota = wpis.number("WARTOSC_Z");
+        wycofywane.plan = zaplanuj(dokument, nKwota);
+        if (const Decimal& nNiepokryte = wycofywane.plan.nNiepokryte; !nNiepokryte.isZero())
+            wycofywane.aRozliczane = zablokujZmieniane(dokument, nNiepokryte - nKwota);
+        return wycofywane;
+    });
+    wycofaj(razem->plan, dokument);
+    if (const Decimal& nNiepokryte = razem->plan.nNiepokryte; !nNiepokryte.isZero()) {
         sledzNiepokryte(nNiepokryte);
-        aktualizujZaplacono(dokument);
+        rozlozZaplaty(dokument);
     }
     razem.keep();
 }
 
 bool usunZaplateUsuwanegoWpisu(const RowView& wpis, const KluczRozrachunku& dokument) {
-    const AllOrNone razem(wpis);
-    const Decimal nNiepokryte = wycofajRaz(wpis, dokument, true);
+    // The caller holds the entry's lock; its paid amount is read after any undo of what dead processes left.
+    const AllOrNone razem(wpis, [&] { return zaplanuj(dokument, wpis.number("WARTOSC_Z")); });
+    // Before any payment changes: a deletion stopped later takes back nothing more when it is done again.
+    if (!wpis.empty("WARTOSC_Z"))
+        wpis.set("WARTOSC_Z", 0);
+    wycofaj(*razem, dokument);
     razem.keep();
-    if (nNiepokryte.isZero())
+    if (razem->nNiepokryte.isZero())
         return false;
-    sledzNiepokryte(nNiepokryte);
+    sledzNiepokryte(razem->nNiepokryte);
     return true;
 }
 

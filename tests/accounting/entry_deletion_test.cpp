@@ -423,5 +423,59 @@ TEST_P(StoppedDeletion, WaitingForARowThatAnotherWorkstationHoldsAndDoneAgain) {
     }
 }
 
+TEST_P(StoppedDeletion, WhileItWaitsForARowOtherWorkstationsWriteAndOnceLetGoItEndsRight) {
+    ASSERT_TRUE(elsewhere([] { invoice(1); }));
+    const std::string dokument = "FV 1";
+    // Holds the second payment until it is let go, then saves it, as a workstation that edited it would.
+    ChildProcess holder([&] {
+        Query payments = rowsOfInvoice("ZAPLATK", dokument);
+        payments->cursor().skip();
+        const Lock held = RECLOCK(*payments);
+        raise(SIGSTOP);
+        payments->set("KWOTA", payments->number("KWOTA"));
+    });
+    holder.awaitStop();
+    ChildProcess deletion([&] {
+        deleteFirst(dokument);
+        EXPECT_EQ(rowsOf(dokument), deleted);
+    });
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(elsewhere([] { addRow("KLIENT", {{"NAZWA_SKR", "INNY"}}); }));
+    ASSERT_TRUE(elsewhere([&] { EXPECT_EQ(rowsOf(dokument), untouched); }));
+    holder.resume();
+    EXPECT_TRUE(holder.succeeds());
+    EXPECT_TRUE(deletion.succeeds());
+    EXPECT_EQ(rowsOf(dokument), deleted);
+    EXPECT_EQ(column("KLIENT", "NAZWA_SKR"), Array{"INNY"});
+}
+
+TEST_P(StoppedDeletion, APaymentEnteredMeanwhileIsSpreadAfterTheDeletionsSpreading) {
+    // The second entry shows 40 of its 50, so that the deletion's spreading, which sums the payments first, must
+    // wait for it while another workstation holds it.
+    ASSERT_TRUE(elsewhere([] {
+        invoice(1);
+        openRecord("DZIENNIK", 2).set("WARTOSC_Z", 40);
+    }));
+    const std::string dokument = "FV 1";
+    ChildProcess holder([] {
+        const Lock held = RECLOCK(openRecord("DZIENNIK", 2));
+        raise(SIGSTOP);
+    });
+    holder.awaitStop();
+    ChildProcess deletion([&] { deleteFirst(dokument); });
+    std::this_thread::sleep_for(500ms);
+    // The second entry's paid amount of 40 becomes a payment, as the host enters one.
+    ChildProcess payment([] {
+        const RowView entry = standOn("DZIENNIK", 2);
+        Receiver("FunkcjeRozliczenia")("wprowadzZaplateDoDokumentu");
+    });
+    std::this_thread::sleep_for(500ms);
+    holder.resume();
+    EXPECT_TRUE(holder.succeeds());
+    EXPECT_TRUE(deletion.succeeds());
+    EXPECT_TRUE(payment.succeeds());
+    EXPECT_EQ(rowsOf(dokument), R"({{{50.00, 90.00}}, {{StoD("20240512"), 50.00}, {StoD("20240305"), 40.00}}})");
+}
+
 }  // namespace
 }  // namespace vostrel

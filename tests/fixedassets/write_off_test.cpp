@@ -1,3 +1,6 @@
+#include <csignal>
+#include <thread>
+
 #include "fixedassets/asset_fixture.hpp"
 #include "support/child_process.hpp"
 #include "support/scripted_user.hpp"
@@ -5,6 +8,7 @@
 namespace vostrel {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 
 class WriteOffs : public AssetTest {
@@ -228,6 +232,33 @@ TEST_P(WriteOffs, KilledAtAnyOfItsWritesSettleTheDocumentsOnlyWithTheAssetAndDon
         }));
     }
     EXPECT_GT(write, 2);
+}
+
+TEST_P(WriteOffs, WhileOneWaitsForADocumentOtherWorkstationsWriteAndOnceLetGoItIsStored) {
+    closeFirmDatabase();
+    const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
+    ASSERT_TRUE(elsewhere([] {
+        addRow("SRODKI", assetOf("ST/1"));
+        addRow("DOKUMENT",
+               {{"NR_INWEN", "ST/1"}, {"DOKUMENT", "PK"}, {"DATA_DOK", Date(2024, 2, 5)}, {"ZM_WUMORZ", 30}});
+    }));
+    ChildProcess holder([] {
+        const Lock held = RECLOCK(openRecord("DOKUMENT", 1));
+        raise(SIGSTOP);
+    });
+    holder.awaitStop();
+    ChildProcess writeOff([] {
+        standOn("SRODKI", 1);
+        depreciation("przelicz", 2024, 2, true);
+    });
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(elsewhere([] { addRow("KLIENT", {{"NAZWA_SKR", "INNY"}}); }));
+    EXPECT_EQ(rowsOf("SRODKI", {"UMORZENIE"}), Array{Value(Array{0})});
+    holder.resume();
+    EXPECT_TRUE(holder.succeeds());
+    EXPECT_TRUE(writeOff.succeeds());
+    EXPECT_EQ(rowsOf("DOKUMENT", {"ROZLICZ"}), Array{Value(Array{true})});
+    EXPECT_EQ(rowsOf("SRODKI", {"UMORZENIE"}), Array{Value(Array{130})});
 }
 
 }  // namespace

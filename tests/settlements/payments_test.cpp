@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include "settlements/fixture.hpp"
 #include "support/child_process.hpp"
@@ -7,6 +8,7 @@
 namespace vostrel {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
@@ -47,6 +49,15 @@ TEST_P(Payments, ThePaidAmountOfAnEntryBecomesAPaymentOfTheGivenYear) {
         Array({Value(Array{"ŻUBR", "FV 1", issued, issued, 150, "EUR", 0, "Gotówka"})}));
     settlements("usunZaplateDoDokumentu", 2023);
     EXPECT_EQ(column("ZAPLATK", "KWOTA", 2023), Array{});
+}
+
+TEST_P(Payments, OneRecordedIsSpreadOverTheDocumentsEntriesWithIt) {
+    pay(70, now);
+    addRow("DZIENNIK", entry({{"BRUTTO", 80}}));
+    standOn("DZIENNIK", entry({{"BRUTTO", 50}, {"WARTOSC_Z", 50}}));
+    settlements("wprowadzZaplateDoDokumentu");
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), (Array{70, 50}));
+    EXPECT_EQ(column("DZIENNIK", "WARTOSC_Z"), (Array{80, 40}));
 }
 
 TEST_P(Payments, OneThatCannotBeRecordedIsAnError) {
@@ -106,6 +117,36 @@ TEST_P(Payments, LeaveAnEntryThatAlreadyShowsItsShareUnlockedForAnotherWorkstati
     addRow("DZIENNIK", entry({{"BRUTTO", 50}}));
     pay(120, now);
     EXPECT_EQ(spread(), (Array{Array{100, 20}, Array{}}));
+}
+
+TEST_P(Payments, ATakingBackWaitsForAnEntryToSpreadOverWhileOtherWorkstationsWrite) {
+    // Each process opens the firm's files for itself.
+    closeFirmDatabase();
+    const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
+    ASSERT_TRUE(elsewhere([] {
+        addRow("DZIENNIK", entry({{"BRUTTO", 100}, {"WARTOSC_Z", 30}}));
+        addRow("WPISY", entry({{"BRUTTO", 500}, {"WARTOSC_Z", 50}}));
+        pay(30, now);
+    }));
+    ChildProcess holder([] {
+        const Lock held = RECLOCK(openRecord("DZIENNIK", 1));
+        raise(SIGSTOP);
+    });
+    holder.awaitStop();
+    // 20 of the 50 taken back is covered by no payment, so the payments left are spread anew.
+    ChildProcess takingBack([this] {
+        standOn("WPISY", 1);
+        settlements("usunZaplateDoDokumentu");
+    });
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(elsewhere([] { addRow("KLIENT", {{"NAZWA_SKR", "INNY"}}); }));
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{30});
+    holder.resume();
+    EXPECT_TRUE(holder.succeeds());
+    EXPECT_TRUE(takingBack.succeeds());
+    EXPECT_EQ(column("ZAPLATK", "KWOTA"), Array{});
+    EXPECT_EQ(Value(Array{column("DZIENNIK", "WARTOSC_Z"), column("WPISY", "WARTOSC_Z")}),
+              Value(Array{Array{0}, Array{0}}));
 }
 
 TEST_P(Payments, ACorrectionPaysTheEntriesAfterIt) {

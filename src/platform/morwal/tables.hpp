@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/morwal/firm_storage.hpp"
@@ -42,12 +43,23 @@ void USUNREKORD(const RowView& row);
 
 /// The writes that follow through the storage of a row's table, kept together: undone when this ends before `keep`, and
 /// those of a process that dies before the next group begins, or the next process opens the firm. On SQL they are one
-/// transaction; on files a journal notes what undoes each, and an undo leaves a record that another workstation has
-/// written since. Begin it before reading what the writes depend on, so that those reads follow any such undo, and
-/// after waiting for a record's lock, which on SQL would keep the workstation that holds it from writing.
+/// transaction; on files a journal notes what undoes each.
+///
+/// It begins in the one order that keeps both storages right: it undoes what dead processes left, then `lockAndRead`
+/// takes every lock that the writes need and reads their rows again under them, and only then the group begins. So the
+/// reads follow any such undo, and on SQL, where the group holds the whole database, it never waits for a record lock
+/// while every other workstation waits for it. What `lockAndRead` answers, with its locks, is held until the group has
+/// ended.
+template <class Held>
 class [[nodiscard]] AllOrNone {
 public:
-    explicit AllOrNone(const RowView& row) : group_(row.cursor().groupWrites()) {}
+    template <class LockAndRead>
+    AllOrNone(const RowView& row, LockAndRead&& lockAndRead)
+        : held_(lockedAfterUndoing(row, lockAndRead)), group_(row.cursor().groupWrites()) {}
+
+    /// What was read under the locks.
+    const Held& operator*() const { return held_; }
+    const Held* operator->() const { return &held_; }
 
     /// Whether the writes are undone when this ends before `keep`.
     bool undoes() const { return group_ != nullptr; }
@@ -57,8 +69,19 @@ public:
     }
 
 private:
+    template <class LockAndRead>
+    static Held lockedAfterUndoing(const RowView& row, LockAndRead& lockAndRead) {
+        row.cursor().undoAbandonedGroups();
+        return lockAndRead();
+    }
+
+    // Declared first, so that the locks outlive the group.
+    Held held_;
     std::unique_ptr<WriteGroup> group_;
 };
+
+template <class LockAndRead>
+AllOrNone(const RowView&, LockAndRead&&) -> AllOrNone<std::invoke_result_t<LockAndRead&>>;
 
 /// Leaves a record locked for the host, until it calls `RECUNLOCK` or closes the area.
 void keepLocked(const RowView& row, Lock lock);

@@ -1,4 +1,7 @@
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/files.hpp"
@@ -134,19 +137,19 @@ TEST_P(Tables, KeepWritesTogetherAllOrNone) {
     const auto amounts = [] { return rowsOf("ZAPLATK", {"KWOTA"}); };
     EXPECT_THROW(
         {
-            const AllOrNone together(first);
+            const AllOrNone together(first, [&] { return std::array{FORCERECLOCK(first), FORCERECLOCK(second)}; });
             EXPECT_TRUE(together.undoes());
             first.set("KWOTA", 10);
             first.set("KWOTA", 11);
             USUNREKORD(second);
             (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 1"}, {"UWAGI", std::string(700, 'x')}});
             {
-                const AllOrNone kept(second);
+                const AllOrNone kept(second, [&] { return FORCERECLOCK(first); });
                 first.set("KWOTA", 12);
                 kept.keep();
             }
             {
-                const AllOrNone undone(second);
+                const AllOrNone undone(second, [&] { return FORCERECLOCK(first); });
                 first.set("KWOTA", 13);
             }
             EXPECT_EQ(first.number("KWOTA"), 12);
@@ -157,12 +160,52 @@ TEST_P(Tables, KeepWritesTogetherAllOrNone) {
     EXPECT_EQ(amounts(), (Array{Array{1}, Array{2}}));
     EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), Array{});
 
-    const AllOrNone together(second);
+    const AllOrNone together(second, [&] { return FORCERECLOCK(first); });
     first.set("KWOTA", 20);
     (void)RECAPPEND(*OTWORZZBIOR("WPISY"), {{"NUMER_DOK", "FV 2"}});
     together.keep();
     EXPECT_EQ(amounts(), (Array{Array{20}, Array{2}}));
     EXPECT_EQ(rowsOf("WPISY", {"NUMER_DOK"}), Array{Value(Array{"FV 2"})});
+}
+
+TEST_P(Tables, AGroupThatHoldsTheWholeDatabaseWaitsForNoRecordLock) {
+    // Each process opens the firm's files for itself.
+    closeFirmDatabase();
+    ASSERT_TRUE(ChildProcess([] {
+                    addRow("ZAPLATK", {{"KWOTA", 1}});
+                    addRow("ZAPLATK", {{"KWOTA", 2}});
+                }).succeeds());
+    ChildProcess holder([] {
+        const RowView held = openRecord("ZAPLATK", 2);
+        const Lock lock = RECLOCK(held);
+        raise(SIGSTOP);
+        held.set("KWOTA", 25);
+    });
+    holder.awaitStop();
+    const RowView first = openRecord("ZAPLATK", 1);
+    const RowView second = openRecord("ZAPLATK", 2);
+    std::thread letGo;
+    const auto started = std::chrono::steady_clock::now();
+    const std::string error = errorOf([&] {
+        const AllOrNone together(first, [&] { return FORCERECLOCK(first); });
+        first.set("KWOTA", 10);
+        // Files hold no more than the records, so the holder is let go and the write waits for it.
+        if (!onSql())
+            letGo = std::thread([&] { holder.resume(); });
+        second.set("KWOTA", 20);
+        together.keep();
+    });
+    const auto waited = std::chrono::steady_clock::now() - started;
+    if (letGo.joinable())
+        letGo.join();
+    if (onSql()) {
+        EXPECT_THAT(error, HasSubstr("locked by another workstation"));
+        EXPECT_LT(waited, writePatience / 3);
+        EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{2}}));
+        holder.resume();
+    }
+    EXPECT_TRUE(holder.succeeds());
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), onSql() ? (Array{Array{1}, Array{25}}) : (Array{Array{10}, Array{20}}));
 }
 
 TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMadeSince) {
@@ -173,17 +216,22 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMade
     const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
     ChildProcess killed([] {
         const RowView first = openRecord("ZAPLATK", 1);
-        const AllOrNone together(first);
+        const RowView second = openRecord("ZAPLATK", 2);
+        const RowView third = openRecord("ZAPLATK", 3);
+        const AllOrNone together(first, [&] {
+            return std::array{FORCERECLOCK(first), FORCERECLOCK(second), FORCERECLOCK(third)};
+        });
         first.set("KWOTA", 10);
-        openRecord("ZAPLATK", 2).set("KWOTA", 20);
-        USUNREKORD(openRecord("ZAPLATK", 3));
+        second.set("KWOTA", 20);
+        USUNREKORD(third);
         (void)RECAPPEND(*OTWORZZBIOR("ZAPLATK"), {{"KWOTA", 4}});
         std::raise(SIGKILL);
     });
     EXPECT_FALSE(killed.succeeds());
     ASSERT_TRUE(elsewhere([] { openRecord("ZAPLATK", 2).set("KWOTA", 25); }));
     ASSERT_TRUE(elsewhere([] {
-        const AllOrNone next(openRecord("ZAPLATK", 1));
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone next(first, [&] { return FORCERECLOCK(first); });
         EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
     }));
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));

@@ -50,6 +50,10 @@ public:
         return held;
     }
 
+    void undoAbandonedGroups() final {
+        dbf::undoAbandonedGroupsBeforeAGroup(std::filesystem::path(file_->records().path()).parent_path());
+    }
+
     std::unique_ptr<WriteGroup> groupWrites() final {
         return dbf::groupWrites(std::filesystem::path(file_->records().path()).parent_path());
     }

@@ -403,6 +403,13 @@ void undoAbandonedGroups(const std::string& folder) {
     undoAbandonedGroups(folder, journals());
 }
 
+void undoAbandonedGroupsBeforeAGroup(const std::string& tableFolder) {
+    Journals& known = journals();
+    const std::string folder = journalFolder().empty() ? tableFolder : journalFolder();
+    if (!known.inGroup && known.others.mayHaveChanged(folder))
+        undoAbandonedGroups(folder, known);
+}
+
 void noteOverwrite(const std::string& tablePath, int number, std::string_view before, std::string_view after) {
     if (Journals& known = journals(); known.inGroup)
         known.own->note({'O', tablePath, number, std::string(before), std::string(after)});

@@ -20,6 +20,10 @@ std::string& journalFolder();
 /// changed, or a journal in it has lost its owner.
 std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder);
 
+/// What a group does first, for one that is to take its locks before it begins: undoes the groups of processes that
+/// died, in the journals' folder, when it may hold any. Nothing inside a group.
+void undoAbandonedGroupsBeforeAGroup(const std::string& tableFolder);
+
 /// Undoes the groups that processes left in the folder when they died. A journal that cannot be undone whole raises
 /// an error, and stays.
 void undoAbandonedGroups(const std::string& folder);

@@ -78,6 +78,10 @@ void Connection::fail(std::string_view problem) const {
     throw RuntimeError(path_ + ": " + std::string(problem));
 }
 
+bool Connection::inTransaction() const {
+    return sqlite3_get_autocommit(handle_.get()) == 0;
+}
+
 void Connection::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;

@@ -28,6 +28,8 @@ public:
     /// Grows with every row written through this connection, and with every undoing of writes.
     std::int64_t rowsWritten() const;
     std::int64_t lastInsertedId() const;
+    /// Whether a transaction is open, which holds the database's write lock.
+    bool inTransaction() const;
 
     [[noreturn]] void fail(std::string_view problem) const;
 

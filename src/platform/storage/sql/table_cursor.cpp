@@ -54,7 +54,7 @@ public:
     }
 
     Lock lock(std::chrono::milliseconds patience) override {
-        Lock held = table_->lock(row_->id, patience);
+        Lock held = table_->lock(row_->id, patienceNow(patience));
         refresh();
         return held;
     }
@@ -90,8 +90,14 @@ private:
         row_->copiedAt = table_->connection().rowsWritten();
     }
 
+    /// A transaction holds the whole database: a lock waited for in one would keep every other workstation waiting,
+    /// the one that holds the record too. A group takes its locks before it begins.
+    std::chrono::milliseconds patienceNow(std::chrono::milliseconds patience) const {
+        return table_->connection().inTransaction() ? std::chrono::milliseconds::zero() : patience;
+    }
+
     Lock lockForWriting(std::int64_t id) const {
-        Lock held = table_->lock(id, writePatience);
+        Lock held = table_->lock(id, patienceNow(writePatience));
         if (!held)
             table_->connection().fail("the record " + std::to_string(id) + " of " + table_->name() +
                                       " is locked by another workstation");
