@@ -32,28 +32,31 @@ void wyslijONim(const RowView& wpis, std::string_view cKlasa, std::string_view c
     classObject(cKlasa).send(cKomunikat);
 }
 
-void usunZZaplataIZalacznikami(const RowView& wpis, const KluczRozrachunku& dokument) {
+/// Whether some of the entry's paid amount was covered by no payment.
+bool usunZZaplataIZalacznikami(const RowView& wpis, const KluczRozrachunku& dokument) {
     const bool lNiepokryte =
         !isBlank(dokument.cNumerDok) && FunkcjeRozliczenia::usunZaplateUsuwanegoWpisu(wpis, dokument);
     wyslijONim(wpis, "EdycjaWpisu", "usunZalaczniki");
     wyslijONim(wpis, "PortalApi", "usunDokument");
-    const bool lStorno = wpis.logical("STORNO");
     USUNREKORD(wpis);
-    // The entry took no share of the payments while it was still there. Any other deletion spreads them afterwards.
-    if (lNiepokryte && lStorno)
-        FunkcjeRozliczenia::aktualizujZaplacono(dokument);
+    return lNiepokryte;
 }
 
-/// The part that the other workstations wait for, so it asks nothing. Answers the entry as it was under its lock,
-/// for what follows its deletion; nothing when it has changed nothing.
-std::optional<RowValues> usunWSekcji(const RowView& wpis, int nRok) {
+/// The entry as it was under its lock, for what follows its deletion.
+struct Usuniety {
+    RowValues wpis;
+    bool lNiepokryte;
+};
+
+/// The part that the other workstations wait for, so it asks nothing. Nothing when it has changed nothing.
+std::optional<Usuniety> usunWSekcji(const RowView& wpis, int nRok) {
     const Lock sekcja = SekcjaSieciowa::wejdz("Księgowanie dokumentów");
     const Lock blokada = sekcja ? zablokujIstniejacy(wpis) : Lock();
     if (!blokada)
         return std::nullopt;
     RowValues usuwany = wpis.values();
-    usunZZaplataIZalacznikami(wpis, KluczRozrachunku::zWpisu(usuwany, nRok));
-    return usuwany;
+    const bool lNiepokryte = usunZZaplataIZalacznikami(wpis, KluczRozrachunku::zWpisu(usuwany, nRok));
+    return Usuniety{std::move(usuwany), lNiepokryte};
 }
 
 void cofnijDowodWewnetrzny(std::string_view cNumer, bool lWieleDokumentow) {
@@ -117,12 +120,16 @@ bool usunDokumentKsiegowy(const RowView& wpis, std::optional<bool> lDokumentyMag
     // For the host's classes that it asks, which may select another area.
     const KeptArea obszar;
     const int nRok = RokKsiegowy();
-    const std::optional<RowValues> usuniety = usunWSekcji(wpis, nRok);
+    const std::optional<Usuniety> usuniety = usunWSekcji(wpis, nRok);
     if (!usuniety)
         return false;
 
-    const KluczRozrachunku dokument = KluczRozrachunku::zWpisu(*usuniety, nRok);
-    if (!usuniety->logical("STORNO") && !isBlank(dokument.cNumerDok)) {
+    const KluczRozrachunku dokument = KluczRozrachunku::zWpisu(usuniety->wpis, nRok);
+    // The entry took no share of the payments while it was still there. Spread once its lock is let go: a payment
+    // entered meanwhile spreads in the document's turn, and waits for the entries that it changes.
+    if (usuniety->lNiepokryte && usuniety->wpis.logical("STORNO"))
+        FunkcjeRozliczenia::aktualizujZaplacono(dokument);
+    if (!usuniety->wpis.logical("STORNO") && !isBlank(dokument.cNumerDok)) {
         const bool lSeria = lWieleDokumentow.value_or(false);
         cofnijDowodWewnetrzny(dokument.cNumerDok, lSeria);
         usunDokumentyKasowe(dokument, lSeria);
