@@ -19,8 +19,10 @@ namespace {
 void setUpApplication(const RunCommand& command) {
     if (command.today)
         fixToday(*command.today);
-    if (command.root)
-        openFirm(*command.root, command.year);
+    if (command.root) {
+        if (const std::string left = openFirm(*command.root, command.year); !left.empty())
+            std::cerr << "vostrel-host: " << left << '\n';
+    }
     else
         RokKsiegowy() = command.year.value_or(today().year());
 }

@@ -8,86 +8,138 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <optional>
+#include <random>
 #include <ranges>
+#include <set>
+#include <string_view>
 
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/runtime/scope_exit.hpp"
-#include "platform/storage/dbf/dbf_storage.hpp"
 #include "platform/storage/dbf/header.hpp"
 #include "platform/storage/dbf/table_file.hpp"
 
-// A journal is the file "cofanie-<process>-<number>.jrn" in the journals' folder. It begins with the line of
+// A journal is the file "cofanie-<process>-<random>.jrn" in the journals' folder. It begins with the line of
 // `heading`, and then holds one entry for each write, in the order in which they were made:
 //
-//     <kind> <record number> <length of the path> <length of a record>\n<path><before><after>\n
+//     <kind> <record number> <length of the path> <length of a record> <check of the line> <check of the rest>\n
+//     <path><before><after>\n
 //
 // where the kind is O for a record written over, with its bytes before and after, or A for one appended, with its
-// bytes after alone. An entry is written whole before its write is made, so one that is cut short was never made.
+// bytes after alone, and the path is the table's within the journal's folder. The checks are FNV-1a sums, in hex, of
+// the line before them and of the bytes after it. An entry is written whole before its write is made, so one that is
+// cut short at the end was never made; one that is garbled makes the journal unreadable, and it stays.
+//
 // A process makes its journal for its first group, and cuts it back to its heading as each group is kept or undone.
 // It holds the lock of the journal's first byte for as long as it lives: a journal whose lock can be taken is that of
-// a process that died, and its entries are a group that was neither kept nor undone. It is made under another name,
-// and named once it is locked. Entries are written to the system, not flushed to the disk: they outlast the process,
-// not the machine.
+// a process that died, and its entries are a group that was neither kept nor undone. It is made under a draft's name,
+// locked, and then linked to its own name, which fails where another journal has it: no journal ever takes the name
+// of another, even one of a process of the same number in another container or on another machine. Entries are
+// written to the system, not flushed to the disk: they outlast the process, not the machine.
 namespace vostrel::dbf {
 namespace {
 
-constexpr std::string_view heading = "vostrel undo journal 1\n";
+using namespace std::chrono_literals;
+
+constexpr std::string_view heading = "vostrel undo journal 2\n";
 constexpr std::string_view prefix = "cofanie-";
 constexpr std::string_view extension = ".jrn";
 constexpr std::string_view draftExtension = ".new";
+/// How long an undo waits for each record that a workstation holds, before it is left to the next try.
+constexpr std::chrono::milliseconds undoPatience = 2s;
 
 struct Entry {
     char kind;
-    std::string path;
+    /// The table's path within the journal's folder.
+    std::string table;
     int number;
     std::string before;
     std::string after;
+
+    /// What the record held before the write: an appended one is deleted, or past the count.
+    std::string undone() const { return kind == 'O' ? before : std::string(1, deletedMark) + after.substr(1); }
 };
 
-std::string entryBytes(const Entry& entry) {
-    std::string bytes = std::string(1, entry.kind) + ' ' + std::to_string(entry.number) + ' ' +
-                        std::to_string(entry.path.size()) + ' ' + std::to_string(entry.after.size()) + '\n';
-    return bytes.append(entry.path).append(entry.before).append(entry.after).append("\n");
+std::uint32_t checkOf(std::string_view bytes) {
+    std::uint32_t sum = 2'166'136'261U;
+    for (const char byte : bytes)
+        sum = (sum ^ static_cast<unsigned char>(byte)) * 16'777'619U;
+    return sum;
 }
 
-/// The entries that were written whole, in their order.
-std::vector<Entry> parsedEntries(std::string_view bytes) {
-    std::vector<Entry> entries;
+std::string hex(std::uint32_t number) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", number);
+    return text;
+}
+
+std::string entryBytes(const Entry& entry) {
+    const std::string rest = entry.table + entry.before + entry.after;
+    std::string line = std::string(1, entry.kind) + ' ' + std::to_string(entry.number) + ' ' +
+                       std::to_string(entry.table.size()) + ' ' + std::to_string(entry.after.size());
+    line += ' ' + hex(checkOf(line)) + ' ' + hex(checkOf(rest)) + '\n';
+    return line.append(rest).append("\n");
+}
+
+/// A path within a folder that stays in it: no folder above, no root, no empty names.
+bool staysWithin(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    for (const auto name : std::views::split(path, '/')) {
+        const std::string_view part(name.begin(), name.end());
+        if (part.empty() || part == "." || part == "..")
+            return false;
+    }
+    return true;
+}
+
+/// The entries that were written whole, in their order; none when the journal cannot be read.
+std::optional<std::vector<Entry>> parsedEntries(std::string_view bytes) {
+    constexpr std::size_t longestLine = 80;
     if (!bytes.starts_with(heading))
-        return entries;
+        return std::nullopt;
     bytes.remove_prefix(heading.size());
-    for (;;) {
+    std::vector<Entry> entries;
+    while (!bytes.empty()) {
         const std::size_t lineEnd = bytes.find('\n');
-        if (lineEnd == std::string_view::npos)
-            return entries;
+        if (lineEnd == std::string_view::npos || lineEnd > longestLine)
+            return lineEnd == std::string_view::npos && bytes.size() <= longestLine ? std::optional(entries)
+                                                                                    : std::nullopt;
+        const std::string line(bytes.substr(0, lineEnd));
         Entry entry{};
         std::size_t pathSize = 0;
         std::size_t recordSize = 0;
-        const std::string line(bytes.substr(0, lineEnd));
-        char kind = 0;
-        if (std::sscanf(line.c_str(), "%c %d %zu %zu", &kind, &entry.number, &pathSize, &recordSize) != 4 ||
-            (kind != 'O' && kind != 'A'))
-            return entries;
-        entry.kind = kind;
-        if (pathSize > bytes.size() || recordSize > bytes.size())
-            return entries;
-        const std::size_t records = kind == 'O' ? 2 : 1;
+        unsigned lineCheck = 0;
+        unsigned restCheck = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "%c %d %zu %zu %8x %8x%n", &entry.kind, &entry.number, &pathSize, &recordSize,
+                        &lineCheck, &restCheck, &used) != 6 ||
+            static_cast<std::size_t>(used) != line.size() || line.size() < 18 ||
+            checkOf(std::string_view(line).substr(0, line.size() - 18)) != lineCheck ||
+            (entry.kind != 'O' && entry.kind != 'A') || entry.number < 1 || recordSize < 1 ||
+            pathSize > bytes.size() || recordSize > bytes.size())
+            return std::nullopt;
+        const std::size_t records = entry.kind == 'O' ? 2 : 1;
         const std::size_t size = lineEnd + 1 + pathSize + records * recordSize + 1;
-        if (bytes.size() < size || bytes[size - 1] != '\n')
-            return entries;
-        std::string_view rest = bytes.substr(lineEnd + 1);
-        entry.path = rest.substr(0, pathSize);
-        rest.remove_prefix(pathSize);
-        if (kind == 'O') {
-            entry.before = rest.substr(0, recordSize);
-            rest.remove_prefix(recordSize);
-        }
-        entry.after = rest.substr(0, recordSize);
+        if (bytes.size() < size)
+            return entries;  // cut short as it was written: its write was never made
+        const std::string_view rest = bytes.substr(lineEnd + 1, size - lineEnd - 2);
+        if (bytes[size - 1] != '\n' || checkOf(rest) != restCheck)
+            return std::nullopt;
+        entry.table = rest.substr(0, pathSize);
+        if (!staysWithin(entry.table))
+            return std::nullopt;
+        if (entry.kind == 'O')
+            entry.before = rest.substr(pathSize, recordSize);
+        entry.after = rest.substr(pathSize + (records - 1) * recordSize, recordSize);
         entries.push_back(std::move(entry));
         bytes.remove_prefix(size);
     }
+    return entries;
 }
 
 bool lockFirstByte(int descriptor) {
@@ -103,42 +155,153 @@ void tell(const std::string& text) {
         notes(text);
 }
 
-/// Puts back what the entry's write changed, through the table's own writes, unless it has been written since.
-void undo(const Entry& entry) {
-    const std::shared_ptr<TableFile> table = findTableFile(entry.path);
-    std::string before = entry.before;
-    if (entry.kind == 'A')
-        before = std::string(1, deletedMark) + entry.after.substr(1);
-    if (!table || !table->putBack(entry.number, entry.after, before))
-        tell(entry.path + ": the record " + std::to_string(entry.number) +
-             " has been written since a group of writes that is being undone wrote it, so it is left as it is");
+std::string folderFor(const std::string& tableFolder) {
+    return journalFolder().empty() ? nativePath(tableFolder) : nativePath(journalFolder());
+}
+
+/// Why a group cannot be undone whole now.
+struct Obstacle {
+    std::string text;
+    /// Whether it lasts until the user acts, as a table changed since does; a record that a workstation holds does not.
+    bool lasting;
+};
+
+/// Undoes the entries, last first, whole or not at all: each record must still hold what the group left in it, or
+/// already what it held before. Each record stays locked from the check to its undo. Answers what stands in the way,
+/// none once all is undone. `undone` is told after each entry is.
+std::vector<Obstacle> undoWhole(const std::string& folder, const std::vector<Entry>& entries,
+                                const std::function<void()>& undone) {
+    std::vector<Obstacle> obstacles;
+    std::map<std::string, std::shared_ptr<TableFile>> tables;
+    for (const Entry& entry : entries) {
+        if (tables.contains(entry.table))
+            continue;
+        std::shared_ptr<TableFile>& table = tables[entry.table];
+        try {
+            table = findTableFile(nativePath(folder + '/' + entry.table));
+            if (!table)
+                obstacles.push_back({entry.table + " is missing", true});
+        } catch (const std::exception& error) {
+            obstacles.push_back({error.what(), true});
+        }
+    }
+    if (!obstacles.empty())
+        return obstacles;
+
+    // The first and the last entry of each record.
+    std::map<std::pair<std::string, int>, std::pair<const Entry*, const Entry*>> records;
+    for (const Entry& entry : entries) {
+        auto [found, isNew] = records.try_emplace({entry.table, entry.number}, &entry, &entry);
+        found->second.second = &entry;
+    }
+    std::vector<Lock> held;
+    for (const auto& [record, firstAndLast] : records) {
+        const auto& [table, number] = record;
+        Lock lock = tables[table]->records().lockRecord(number, undoPatience);
+        if (!lock) {
+            obstacles.push_back({table + ": the record " + std::to_string(number) +
+                                     " is held by another workstation",
+                                 false});
+            continue;
+        }
+        held.push_back(std::move(lock));
+        const auto& [first, last] = firstAndLast;
+        const auto writtenSince = [&](const std::string& how) {
+            obstacles.push_back({table + ": the record " + std::to_string(number) + ' ' + how, true});
+        };
+        try {
+            const TableFile::Held now = tables[table]->held(number);
+            const bool interrupted = last == &entries.back();
+            if (now.place == TableFile::Held::Place::beyond) {
+                writtenSince("is gone: the table has fewer records than the group left (it was packed or replaced)");
+            } else if (now.place == TableFile::Held::Place::uncounted) {
+                // An append that was stopped before its count: what it left is hidden by the undo.
+                if (first->kind != 'A' || first != last ||
+                    (!now.bytes.empty() && now.bytes.front() != endMark && now.bytes != last->after))
+                    writtenSince("is gone: the table has fewer records than the group left (it was packed or replaced)");
+            } else if (now.bytes != last->after && now.bytes != first->undone()) {
+                // The write of the last entry may have been stopped before it was made, or half way.
+                const bool halfWritten =
+                    interrupted && last->kind == 'O' && now.bytes.size() == last->after.size() &&
+                    std::ranges::all_of(std::views::iota(std::size_t{0}, now.bytes.size()), [&](std::size_t at) {
+                        return now.bytes[at] == last->before[at] || now.bytes[at] == last->after[at];
+                    });
+                if (!halfWritten)
+                    writtenSince("has been written since the group wrote it");
+            }
+        } catch (const std::exception& error) {
+            obstacles.push_back({error.what(), true});
+        }
+    }
+    if (!obstacles.empty())
+        return obstacles;
+
+    for (const Entry& entry : std::ranges::reverse_view(entries)) {
+        tables[entry.table]->putBack(entry.number, entry.undone());
+        undone();
+    }
+    return obstacles;
+}
+
+/// The user's part, once a group cannot be undone whole.
+std::string whatIsLeft(const std::string& journal, const std::vector<Entry>& entries,
+                       const std::vector<Obstacle>& obstacles) {
+    std::set<std::string> tables;
+    for (const Entry& entry : entries)
+        tables.insert(entry.table);
+    std::string text = journal + ": a group of writes that a process left half done when it stopped cannot be undone "
+                                 "whole, so none of it is undone, and its journal stays; ";
+    for (const Obstacle& obstacle : obstacles)
+        text += obstacle.text + "; ";
+    text += "it wrote ";
+    for (const std::string& table : tables)
+        text += table + (table == *tables.rbegin() ? "" : ", ");
+    text += ". Until it is undone, no group of writes begins, nor any write to a record that it wrote. ";
+    if (std::ranges::any_of(obstacles, &Obstacle::lasting))
+        return text + "Restore these tables from a copy made before the stop, or put their records right by hand, "
+                      "and then remove the journal.";
+    return text + "It is tried again at the next group of writes, once the workstation lets go of the record.";
 }
 
 /// A process's journal, locked by it for as long as it lives, and empty but for its heading between groups.
 class Journal {
+    static constexpr int mostTries = 100;
+
 public:
     explicit Journal(std::string folder) : folder_(std::move(folder)), owner_(getpid()) {
-        static int made = 0;
-        std::string draft;
-        do {
-            // A process of the same number that died may have left one.
-            const std::string name = std::string(prefix) + std::to_string(owner_) + '-' + std::to_string(++made);
-            draft = nativePath(folder_ + '/' + name + std::string(draftExtension));
+        std::random_device random;
+        for (int tries = 1; descriptor_ < 0; ++tries) {
+            const std::string name = std::string(prefix) + std::to_string(owner_) + '-' + hex(random()) + hex(random());
             path_ = nativePath(folder_ + '/' + name + std::string(extension));
-            descriptor_ = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (descriptor_ < 0 && errno == EEXIST);
-        if (descriptor_ < 0)
-            failOnFile(draft, "cannot be made");
-        try {
-            if (!lockFirstByte(descriptor_))
-                failOnFile(draft, "cannot be locked");
-            append(heading);
-            if (rename(draft.c_str(), path_.c_str()) != 0)
+            const std::string draft = nativePath(folder_ + '/' + name + std::string(draftExtension));
+            const int descriptor = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor < 0 && (errno != EEXIST || tries == mostTries))
+                failOnFile(draft, "cannot be made");
+            if (descriptor < 0)
+                continue;
+            const ScopeExit removingDraft([&] { unlink(draft.c_str()); });
+            // Another process may have taken the draft, unlocked, for one that a process left when it died.
+            struct stat opened {};
+            struct stat named {};
+            const bool ours = lockFirstByte(descriptor) && fstat(descriptor, &opened) == 0 &&
+                              stat(draft.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+                              opened.st_dev == named.st_dev;
+            try {
+                if (ours)
+                    write(descriptor, 0, heading);
+            } catch (...) {
+                close(descriptor);
+                throw;
+            }
+            if (ours && link(draft.c_str(), path_.c_str()) == 0) {
+                descriptor_ = descriptor;
+                end_ = std::ssize(heading);
+                break;
+            }
+            const int problem = errno;
+            close(descriptor);
+            if (tries == mostTries || (ours && problem != EEXIST))
                 failOnFile(path_, "cannot be made");
-        } catch (...) {
-            close(descriptor_);
-            unlink(draft.c_str());
-            throw;
         }
     }
     Journal(const Journal&) = delete;
@@ -152,27 +315,37 @@ public:
     }
 
     const std::string& folder() const { return folder_; }
+    const std::string& path() const { return path_; }
     bool isOwn() const { return owner_ == getpid(); }
     std::size_t size() const { return entries_.size(); }
 
     void note(Entry entry) {
-        if (undoing_)
-            return;
         const std::int64_t start = end_;
-        append(entryBytes(entry));
+        const std::string bytes = entryBytes(entry);
+        try {
+            write(descriptor_, end_, bytes);
+        } catch (...) {
+            // What was written of the entry is cut away, so that the journal ends whole.
+            if (ftruncate(descriptor_, end_) != 0)
+                abandoned_ = true;
+            throw;
+        }
+        end_ += std::ssize(bytes);
         entries_.emplace_back(std::move(entry), start);
     }
 
-    /// Undoes the entries from the last down to the one at the mark, and forgets them.
-    void undoDownTo(std::size_t mark) {
-        const ScopedValue undoing(undoing_, true);
-        while (entries_.size() > mark) {
-            undo(entries_.back().first);
-            // The journal no longer holds what is undone, so that a process that dies now does not undo it again
-            // over what others write next.
-            cutAt(entries_.back().second);
-            entries_.pop_back();
-        }
+    std::vector<Entry> entriesFrom(std::size_t mark) const {
+        std::vector<Entry> entries;
+        for (const auto& entry : entries_ | std::views::drop(mark))
+            entries.push_back(entry.first);
+        return entries;
+    }
+
+    /// The journal no longer holds the last entry, so that a process that dies now does not undo it again over what
+    /// others write next.
+    void forgetLast() {
+        cutAt(entries_.back().second);
+        entries_.pop_back();
     }
 
     /// Forgets every entry: a process that dies from now on undoes none of their writes.
@@ -186,16 +359,15 @@ public:
     void abandon() { abandoned_ = true; }
 
 private:
-    void append(std::string_view bytes) {
+    void write(int descriptor, std::int64_t offset, std::string_view bytes) const {
         for (std::size_t done = 0; done < bytes.size();) {
             const ssize_t count =
-                pwrite(descriptor_, bytes.data() + done, bytes.size() - done, end_ + static_cast<std::int64_t>(done));
+                pwrite(descriptor, bytes.data() + done, bytes.size() - done, offset + static_cast<std::int64_t>(done));
             if (count >= 0)
                 done += static_cast<std::size_t>(count);
             else if (errno != EINTR)
                 failOnFile(path_, "cannot be written");
         }
-        end_ += std::ssize(bytes);
     }
 
     void cutAt(std::int64_t end) {
@@ -210,7 +382,6 @@ private:
     int descriptor_ = -1;
     std::int64_t end_ = 0;
     std::vector<std::pair<Entry, std::int64_t>> entries_;
-    bool undoing_ = false;
     bool abandoned_ = false;
 };
 
@@ -278,6 +449,14 @@ private:
     std::vector<int> descriptors_;
 };
 
+/// A dead process's group that the last look could not undo whole.
+struct Stuck {
+    std::string folder;
+    std::string text;
+    /// The native paths of the tables and the numbers of the records that it wrote.
+    std::set<std::pair<std::string, int>> records;
+};
+
 struct JournalFolder {
     std::string path;
 };
@@ -286,26 +465,128 @@ struct Journals {
     std::unique_ptr<Journal> own;
     /// Whether a group is open, whose writes are noted in `own`.
     bool inGroup = false;
+    /// Whether a group's writes are being undone, which are noted nowhere.
+    bool undoing = false;
     OthersJournals others;
+    std::vector<Stuck> stuck;
 };
 
 Journals& journals() {
     return Runtime::state<Journals>();
 }
 
-void undoAbandonedGroups(const std::string& folder, Journals& known);
+enum class Found { live, undone, stuck };
+
+/// Undoes the journal at the path, whole, unless its owner lives, and removes it once it is undone.
+Found undoIfAbandoned(const std::string& folder, const std::string& path, Journals& known) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return Found::undone;
+        failOnFile(path, "cannot be opened for writing");
+    }
+    const ScopeExit closing([&] { close(descriptor); });
+    if (!lockFirstByte(descriptor))
+        return Found::live;
+    // Another process may have undone it between the opening and the lock.
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(descriptor, &opened) != 0 || stat(path.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
+        opened.st_dev != named.st_dev)
+        return Found::undone;
+    const std::string bytes = readFile(path).value_or("");
+    // A draft that a process left before it named it holds no more than the heading.
+    if (path.ends_with(draftExtension) && heading.starts_with(bytes)) {
+        unlink(path.c_str());
+        return Found::undone;
+    }
+    const std::optional<std::vector<Entry>> entries = parsedEntries(bytes);
+    std::vector<Obstacle> obstacles;
+    if (!entries) {
+        obstacles.push_back({"its journal cannot be read, as its heading or one of its entries is garbled", true});
+    } else {
+        const ScopedValue undoing(known.undoing, true);
+        obstacles = undoWhole(folder, *entries, [] {});
+    }
+    if (!obstacles.empty()) {
+        Stuck stuck{folder, whatIsLeft(path, entries.value_or(std::vector<Entry>()), obstacles), {}};
+        for (const Entry& entry : entries.value_or(std::vector<Entry>()))
+            stuck.records.emplace(nativePath(folder + '/' + entry.table), entry.number);
+        known.stuck.push_back(std::move(stuck));
+        return Found::stuck;
+    }
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        failOnFile(path, "cannot be removed");
+    return Found::undone;
+}
+
+void lookInto(const std::string& folder, Journals& known) {
+    known.others.lookingInto(folder);
+    known.stuck.clear();
+    for (const std::string& name : listFolder(folder)) {
+        if (!name.starts_with(prefix) || !(name.ends_with(extension) || name.ends_with(draftExtension)))
+            continue;
+        // This process's own journal is among those whose owner lives.
+        const std::string path = nativePath(folder + '/' + name);
+        if (undoIfAbandoned(folder, path, known) == Found::live)
+            known.others.found(path);
+    }
+}
+
+/// Looks for the groups of dead processes where they may be, and raises the error of one that is left.
+void undoAbandoned(const std::string& folder, Journals& known) {
+    const bool triedBefore = std::ranges::any_of(known.stuck, [&](const Stuck& stuck) { return stuck.folder == folder; });
+    if (triedBefore || known.others.mayHaveChanged(folder))
+        lookInto(folder, known);
+    for (const Stuck& stuck : known.stuck)
+        if (stuck.folder == folder)
+            throw RuntimeError(stuck.text);
+}
+
+/// The path of a table within the journal's folder.
+std::string withinFolder(const std::string& folder, const std::string& table) {
+    const std::string path = nativePath(table);
+    if (!path.starts_with(folder + '/') || !staysWithin(path.substr(folder.size() + 1)))
+        throw RuntimeError(path + ": is not in the folder " + folder +
+                           " of the firm's tables, so its writes cannot be kept together with theirs");
+    return path.substr(folder.size() + 1);
+}
+
+constexpr std::string_view abandonedGroup =
+    "a group of writes that could not be undone whole has ended, so no more writes are made in the group that it was "
+    "begun in";
+
+/// Told of each record's write by the table files.
+void beforeRecordWritten(const RecordFile& file, int number, std::string_view before, std::string_view after) {
+    Journals& known = journals();
+    if (known.undoing)
+        return;
+    for (const Stuck& stuck : known.stuck)
+        if (stuck.records.contains({file.path(), number}))
+            throw RuntimeError(stuck.text);
+    if (!known.inGroup)
+        return;
+    if (!known.own)
+        throw RuntimeError(std::string(abandonedGroup));
+    const char kind = before.empty() ? 'A' : 'O';
+    known.own->note({kind, withinFolder(known.own->folder(), file.path()), number, std::string(before),
+                     std::string(after)});
+}
+
+const bool recordWritesTold = (beforeRecordWrite() = beforeRecordWritten, true);
 
 class JournalGroup final : public WriteGroup {
 public:
     explicit JournalGroup(const std::string& tableFolder) {
         Journals& known = journals();
         if (known.inGroup) {
+            if (!known.own)
+                throw RuntimeError(std::string(abandonedGroup));
             mark_ = known.own->size();
             return;
         }
-        const std::string folder = journalFolder().empty() ? tableFolder : journalFolder();
-        if (known.others.mayHaveChanged(folder))
-            undoAbandonedGroups(folder, known);
+        const std::string folder = folderFor(tableFolder);
+        undoAbandoned(folder, known);
         if (!known.own || !known.own->isOwn() || known.own->folder() != folder)
             known.own = std::make_unique<Journal>(folder);
         known.inGroup = true;
@@ -316,73 +597,42 @@ public:
 
     ~JournalGroup() override {
         Journals& known = journals();
-        try {
-            if (!kept_)
-                known.own->undoDownTo(mark_);
-        } catch (const std::exception& error) {
-            // Another journal takes its place, and the next group, here or in another process, undoes what is left.
-            tell(std::string("A group of writes could not be undone whole: ") + error.what());
-            known.own->abandon();
-            known.own.reset();
-        }
+        if (!kept_ && known.own)
+            undo(known);
         if (outermost_)
             known.inGroup = false;
     }
 
     /// Once the journal of the first group is emptied, a process that dies no longer undoes the writes.
     void keep() override {
-        if (outermost_)
+        if (outermost_ && journals().own)
             journals().own->clear();
         kept_ = true;
     }
 
 private:
+    void undo(Journals& known) const {
+        Journal& own = *known.own;
+        const std::vector<Entry> entries = own.entriesFrom(mark_);
+        std::vector<Obstacle> obstacles;
+        try {
+            const ScopedValue undoing(known.undoing, true);
+            obstacles = undoWhole(own.folder(), entries, [&] { own.forgetLast(); });
+        } catch (const std::exception& error) {
+            obstacles.push_back({error.what(), true});
+        }
+        if (obstacles.empty())
+            return;
+        // The journal stays as it is, and is left to the next group, here or in another process.
+        tell(whatIsLeft(own.path(), entries, obstacles));
+        own.abandon();
+        known.own.reset();
+    }
+
     std::size_t mark_ = 0;
     bool outermost_ = false;
     bool kept_ = false;
 };
-
-/// Undoes the journal at the path unless its owner lives, and removes it. False when its owner lives.
-bool undoIfAbandoned(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (errno == ENOENT)
-            return true;
-        failOnFile(path, "cannot be opened for writing");
-    }
-    const ScopeExit closing([&] { close(descriptor); });
-    if (!lockFirstByte(descriptor))
-        return false;
-    // Another process may have undone it between the opening and the lock.
-    struct stat opened {};
-    struct stat named {};
-    if (fstat(descriptor, &opened) != 0 || stat(path.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
-        opened.st_dev != named.st_dev)
-        return true;
-    if (!path.ends_with(extension)) {
-        unlink(path.c_str());
-        return true;
-    }
-    const std::optional<std::string> bytes = readFile(path);
-    const std::vector<Entry> entries = parsedEntries(bytes.value_or(""));
-    for (const Entry& entry : std::ranges::reverse_view(entries))
-        undo(entry);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT)
-        failOnFile(path, "cannot be removed");
-    return true;
-}
-
-void undoAbandonedGroups(const std::string& folder, Journals& known) {
-    known.others.lookingInto(folder);
-    for (const std::string& name : listFolder(folder)) {
-        if (!name.starts_with(prefix) || !(name.ends_with(extension) || name.ends_with(draftExtension)))
-            continue;
-        // This process's own journal is among those whose owner lives.
-        const std::string path = nativePath(folder + '/' + name);
-        if (!undoIfAbandoned(path))
-            known.others.found(path);
-    }
-}
 
 }  // namespace
 
@@ -399,18 +649,19 @@ std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder) {
     return std::make_unique<JournalGroup>(tableFolder);
 }
 
-void undoAbandonedGroups(const std::string& folder) {
-    undoAbandonedGroups(folder, journals());
+void undoAbandonedGroups(const std::string& tableFolder) {
+    Journals& known = journals();
+    if (!known.inGroup)
+        undoAbandoned(folderFor(tableFolder), known);
 }
 
-void noteOverwrite(const std::string& tablePath, int number, std::string_view before, std::string_view after) {
-    if (Journals& known = journals(); known.inGroup)
-        known.own->note({'O', tablePath, number, std::string(before), std::string(after)});
-}
-
-void noteAppend(const std::string& tablePath, int number, std::string_view after) {
-    if (Journals& known = journals(); known.inGroup)
-        known.own->note({'A', tablePath, number, "", std::string(after)});
+void undoAbandonedGroupsBeforeWrite(const std::string& tableFolder) {
+    Journals& known = journals();
+    if (known.inGroup)
+        return;
+    const std::string folder = folderFor(tableFolder);
+    if (known.others.mayHaveChanged(folder))
+        lookInto(folder, known);
 }
 
 }  // namespace vostrel::dbf
