@@ -1,14 +1,20 @@
+#include <sched.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/storage/dbf/dbf_storage.hpp"
 #include "support/child_process.hpp"
 #include "support/firm.hpp"
+#include "support/programs.hpp"
 
 namespace vostrel {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
 using Tables = FirmTest;
@@ -187,6 +193,51 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMade
         EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
     }));
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
+}
+
+TEST_P(Tables, KeepTogetherTheWritesOfTwoWorkstationsOfTheSameProcessNumber) {
+    if (onSql())
+        GTEST_SKIP() << "a transaction has no name";
+    for (const int amount : {1, 2})
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    closeFirmDatabase();
+    // Each runs as the first process of a namespace of its own, as in a container.
+    const auto firstInANamespace = [](const std::function<void()>& work) {
+        return [work] {
+            if (unshare(CLONE_NEWPID) != 0)
+                throw RuntimeError("no namespace of processes can be made");
+            ChildProcess first([&] {
+                EXPECT_EQ(getpid(), 1);
+                work();
+            });
+            EXPECT_TRUE(first.succeeds());
+        };
+    };
+    if (!ChildProcess(firstInANamespace([] {})).succeeds())
+        GTEST_SKIP() << "no namespace of processes can be made here";
+    const std::string stopped = root() + "/stopped";
+    ChildProcess dying(firstInANamespace([&] {
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone together(first);
+        first.set("KWOTA", 10);
+        replaceFile(stopped, "");
+        while (pathExists(stopped))
+            std::this_thread::sleep_for(10ms);
+        std::_Exit(0);
+    }));
+    ASSERT_TRUE(eventually([&] { return pathExists(stopped); }));
+    ASSERT_TRUE(ChildProcess(firstInANamespace([] {
+                    const RowView second = openRecord("ZAPLATK", 2);
+                    const AllOrNone together(second);
+                    second.set("KWOTA", 20);
+                    together.keep();
+                })).succeeds());
+    removeFile(stopped);
+    ASSERT_TRUE(dying.succeeds());
+    ASSERT_TRUE(ChildProcess([] {
+                    const AllOrNone next(openRecord("ZAPLATK", 1));
+                    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{20}}));
+                }).succeeds());
 }
 
 }  // namespace
