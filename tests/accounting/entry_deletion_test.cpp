@@ -503,7 +503,7 @@ TEST_P(StoppedDeletion, HalfDoneThatCannotBeUndoneWholeIsLeftAsItIsAndSaidSo) {
     int n = 1;
     for (const auto& [what, make, why] : cases) {
         const std::string dokument = killedHalfWay(n++);
-        ASSERT_TRUE(elsewhere([&] {
+        EXPECT_TRUE(elsewhere([&] {
             const std::string halfDone = journal();
             ASSERT_FALSE(halfDone.empty()) << what;
             make(dokument);
