@@ -22,8 +22,7 @@ void setUpApplication(const RunCommand& command) {
     if (command.root) {
         if (const std::string left = openFirm(*command.root, command.year); !left.empty())
             std::cerr << "vostrel-host: " << left << '\n';
-    }
-    else
+    } else
         RokKsiegowy() = command.year.value_or(today().year());
 }
 

@@ -7,9 +7,9 @@
 
 #include "platform/morwal/data_folders.hpp"
 #include "platform/runtime/files.hpp"
+#include "platform/runtime/module.hpp"
 #include "platform/runtime/scope_exit.hpp"
 #include "platform/storage/dbf/table_file.hpp"
-#include "platform/runtime/module.hpp"
 #include "platform/tekra/network_section.hpp"
 #include "settlements/fixture.hpp"
 #include "support/child_process.hpp"
@@ -492,8 +492,7 @@ TEST_P(StoppedDeletion, HalfDoneThatCannotBeUndoneWholeIsLeftAsItIsAndSaidSo) {
          },
          "has been written since"},
         {"the payments packed", [&](const std::string&) { packTable(table("ZAPLATK")); }, "ZAPLATK"},
-        {"its journal's heading garbled", [&](const std::string&) { patchFile(journal(), 3, "X"); },
-         "cannot be read"},
+        {"its journal's heading garbled", [&](const std::string&) { patchFile(journal(), 3, "X"); }, "cannot be read"},
         {"an entry of its journal garbled",
          [&](const std::string&) {
              patchFile(journal(), static_cast<std::int64_t>(fileStatus(journal())->bytes / 2), "#");

@@ -76,9 +76,10 @@ std::vector<std::string> journalsIn(const std::string& folder) {
 }
 
 std::vector<std::string> readUpToTheEndMark(const std::string& path, std::string_view field) {
-    const std::string script = "import sys, dbfread\n"
-                               "for row in dbfread.DBF(sys.argv[1], raw=True, ignore_missing_memofile=True):\n"
-                               "    print(row[sys.argv[2]].decode('cp852').strip())\n";
+    const std::string script =
+        "import sys, dbfread\n"
+        "for row in dbfread.DBF(sys.argv[1], raw=True, ignore_missing_memofile=True):\n"
+        "    print(row[sys.argv[2]].decode('cp852').strip())\n";
     const std::string command = "/usr/bin/python3 -c \"" + script + "\" '" + path + "' '" + std::string(field) + "'";
     FILE* output = popen(command.c_str(), "r");
     if (output == nullptr)

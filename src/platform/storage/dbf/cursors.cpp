@@ -36,11 +36,11 @@ public:
 
     Value read(std::size_t field) final { return file_->read(number_, field); }
     void write(std::span<const Change> changes) final {
-        dbf::undoAbandonedGroupsBeforeWrite(folder());
+        dbf::undoAbandonedGroupsBeforeWrite(file_->records().path());
         file_->write(number_, changes);
     }
     void erase() final {
-        dbf::undoAbandonedGroupsBeforeWrite(folder());
+        dbf::undoAbandonedGroupsBeforeWrite(file_->records().path());
         file_->erase(number_);
     }
 
@@ -51,7 +51,7 @@ public:
     }
 
     Lock append(std::span<const Change> changes) final {
-        dbf::undoAbandonedGroupsBeforeWrite(folder());
+        dbf::undoAbandonedGroupsBeforeWrite(file_->records().path());
         Lock held = file_->append(changes);
         number_ = file_->records().count();
         return held;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -120,8 +121,8 @@ std::optional<std::vector<Entry>> parsedEntries(std::string_view bytes) {
                         &lineCheck, &restCheck, &used) != 6 ||
             static_cast<std::size_t>(used) != line.size() || line.size() < 18 ||
             checkOf(std::string_view(line).substr(0, line.size() - 18)) != lineCheck ||
-            (entry.kind != 'O' && entry.kind != 'A') || entry.number < 1 || recordSize < 1 ||
-            pathSize > bytes.size() || recordSize > bytes.size())
+            (entry.kind != 'O' && entry.kind != 'A') || entry.number < 1 || recordSize < 1 || pathSize > bytes.size() ||
+            recordSize > bytes.size())
             return std::nullopt;
         const std::size_t records = entry.kind == 'O' ? 2 : 1;
         const std::size_t size = lineEnd + 1 + pathSize + records * recordSize + 1;
@@ -199,9 +200,8 @@ std::vector<Obstacle> undoWhole(const std::string& folder, const std::vector<Ent
         const auto& [table, number] = record;
         Lock lock = tables[table]->records().lockRecord(number, undoPatience);
         if (!lock) {
-            obstacles.push_back({table + ": the record " + std::to_string(number) +
-                                     " is held by another workstation",
-                                 false});
+            obstacles.push_back(
+                {table + ": the record " + std::to_string(number) + " is held by another workstation", false});
             continue;
         }
         held.push_back(std::move(lock));
@@ -218,7 +218,8 @@ std::vector<Obstacle> undoWhole(const std::string& folder, const std::vector<Ent
                 // An append that was stopped before its count: what it left is hidden by the undo.
                 if (first->kind != 'A' || first != last ||
                     (!now.bytes.empty() && now.bytes.front() != endMark && now.bytes != last->after))
-                    writtenSince("is gone: the table has fewer records than the group left (it was packed or replaced)");
+                    writtenSince(
+                        "is gone: the table has fewer records than the group left (it was packed or replaced)");
             } else if (now.bytes != last->after && now.bytes != first->undone()) {
                 // The write of the last entry may have been stopped before it was made, or half way.
                 const bool halfWritten =
@@ -249,8 +250,9 @@ std::string whatIsLeft(const std::string& journal, const std::vector<Entry>& ent
     std::set<std::string> tables;
     for (const Entry& entry : entries)
         tables.insert(entry.table);
-    std::string text = journal + ": a group of writes that a process left half done when it stopped cannot be undone "
-                                 "whole, so none of it is undone, and its journal stays; ";
+    std::string text = journal +
+                       ": a group of writes that a process left half done when it stopped cannot be undone "
+                       "whole, so none of it is undone, and its journal stays; ";
     for (const Obstacle& obstacle : obstacles)
         text += obstacle.text + "; ";
     text += "it wrote ";
@@ -258,8 +260,9 @@ std::string whatIsLeft(const std::string& journal, const std::vector<Entry>& ent
         text += table + (table == *tables.rbegin() ? "" : ", ");
     text += ". Until it is undone, no group of writes begins, nor any write to a record that it wrote. ";
     if (std::ranges::any_of(obstacles, &Obstacle::lasting))
-        return text + "Restore these tables from a copy made before the stop, or put their records right by hand, "
-                      "and then remove the journal.";
+        return text +
+               "Restore these tables from a copy made before the stop, or put their records right by hand, "
+               "and then remove the journal.";
     return text + "It is tried again at the next group of writes, once the workstation lets go of the record.";
 }
 
@@ -535,7 +538,8 @@ void lookInto(const std::string& folder, Journals& known) {
 
 /// Looks for the groups of dead processes where they may be, and raises the error of one that is left.
 void undoAbandoned(const std::string& folder, Journals& known) {
-    const bool triedBefore = std::ranges::any_of(known.stuck, [&](const Stuck& stuck) { return stuck.folder == folder; });
+    const bool triedBefore =
+        std::ranges::any_of(known.stuck, [&](const Stuck& stuck) { return stuck.folder == folder; });
     if (triedBefore || known.others.mayHaveChanged(folder))
         lookInto(folder, known);
     for (const Stuck& stuck : known.stuck)
@@ -569,8 +573,8 @@ void beforeRecordWritten(const RecordFile& file, int number, std::string_view be
     if (!known.own)
         throw RuntimeError(std::string(abandonedGroup));
     const char kind = before.empty() ? 'A' : 'O';
-    known.own->note({kind, withinFolder(known.own->folder(), file.path()), number, std::string(before),
-                     std::string(after)});
+    known.own->note(
+        {kind, withinFolder(known.own->folder(), file.path()), number, std::string(before), std::string(after)});
 }
 
 const bool recordWritesTold = (beforeRecordWrite() = beforeRecordWritten, true);
@@ -655,13 +659,15 @@ void undoAbandonedGroups(const std::string& tableFolder) {
         undoAbandoned(folderFor(tableFolder), known);
 }
 
-void undoAbandonedGroupsBeforeWrite(const std::string& tableFolder) {
+void undoAbandonedGroupsBeforeWrite(const std::string& tablePath) {
     Journals& known = journals();
     if (known.inGroup)
         return;
-    const std::string folder = folderFor(tableFolder);
-    if (known.others.mayHaveChanged(folder))
-        lookInto(folder, known);
+    const std::string& firm = journalFolder();
+    const std::string folder = firm.empty() ? nativePath(std::filesystem::path(tablePath).parent_path().string()) : "";
+    const std::string& where = firm.empty() ? folder : firm;
+    if (known.others.mayHaveChanged(where))
+        lookInto(where, known);
 }
 
 }  // namespace vostrel::dbf

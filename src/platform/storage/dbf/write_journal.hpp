@@ -25,10 +25,10 @@ std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder);
 /// could not be undone before.
 void undoAbandonedGroups(const std::string& tableFolder);
 
-/// Called before each write: outside a group, undoes the groups that died since the last look, as cheaply as a group
-/// looks for them, and raises no error of theirs. A record that a group that cannot be undone wrote takes no write
-/// until it is undone: that write raises its error.
-void undoAbandonedGroupsBeforeWrite(const std::string& tableFolder);
+/// Called before each write to the table at the path: outside a group, undoes the groups that died since the last look,
+/// as cheaply as a group looks for them, and raises no error of theirs. A record that a group that cannot be undone
+/// wrote takes no write until it is undone: that write raises its error.
+void undoAbandonedGroupsBeforeWrite(const std::string& tablePath);
 
 /// Where an undo tells of a group that it could not undo whole; nowhere until set.
 using UndoNotes = void (*)(const std::string& text);
