@@ -42,9 +42,10 @@ void USUNREKORD(const RowView& row);
 
 /// The writes that follow through the storage of a row's table, kept together: undone when this ends before `keep`, and
 /// those of a process that dies before the next group begins, or the next process opens the firm. On SQL they are one
-/// transaction; on files a journal notes what undoes each, and an undo leaves a record that another workstation has
-/// written since. Begin it before reading what the writes depend on, so that those reads follow any such undo, and
-/// after waiting for a record's lock, which on SQL would keep the workstation that holds it from writing.
+/// transaction; on files a journal notes what undoes each, and they are undone whole or not at all: one that another
+/// workstation has written since leaves all of them as they are, and each group after says so. Begin it before reading
+/// what the writes depend on, so that those reads follow any such undo, and after waiting for a record's lock, which on
+/// SQL would keep the workstation that holds it from writing.
 class [[nodiscard]] AllOrNone {
 public:
     explicit AllOrNone(const RowView& row) : group_(row.cursor().groupWrites()) {}

@@ -195,6 +195,44 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMade
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
 }
 
+TEST_P(Tables, KeepTogetherNoneOfAGroupThatAnotherWorkstationWroteOverAndSayItAtEachGroup) {
+    if (onSql())
+        GTEST_SKIP() << "the other workstation waits for the transaction";
+    for (const int amount : {1, 2})
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    closeFirmDatabase();
+    ChildProcess other([] {
+        raise(SIGSTOP);
+        openRecord("ZAPLATK", 1).set("KWOTA", 5);
+    });
+    other.awaitStop();
+    EXPECT_EQ(errorOf([&] {
+                  const RowView first = openRecord("ZAPLATK", 1);
+                  const AllOrNone together(first);
+                  first.set("KWOTA", 10);
+                  openRecord("ZAPLATK", 2).set("KWOTA", 20);
+                  other.resume();
+                  ASSERT_TRUE(other.succeeds());
+                  throw RuntimeError("stopped");
+              }),
+              "stopped");
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{5}, Array{20}}));
+    const auto said = [] {
+        return errorOf([] {
+            const AllOrNone next(openRecord("ZAPLATK", 2));
+            openRecord("ZAPLATK", 2).set("KWOTA", 30);
+        });
+    };
+    EXPECT_THAT(said(), HasSubstr("ZAPLATK.dbf: the record 1 has been written since the group wrote it"));
+    EXPECT_TRUE(ChildProcess([&] {
+                    EXPECT_THAT(said(), HasSubstr("cannot be undone whole"));
+                    EXPECT_THAT(errorOf([] { openRecord("ZAPLATK", 2).set("KWOTA", 40); }),
+                                HasSubstr("cannot be undone whole"));
+                    addRow("ZAPLATK", {{"KWOTA", 3}});
+                }).succeeds());
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{5}, Array{20}, Array{3}}));
+}
+
 TEST_P(Tables, KeepTogetherTheWritesOfTwoWorkstationsOfTheSameProcessNumber) {
     if (onSql())
         GTEST_SKIP() << "a transaction has no name";

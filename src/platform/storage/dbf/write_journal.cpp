@@ -64,8 +64,8 @@ struct Entry {
     std::string undone() const { return kind == 'O' ? before : std::string(1, deletedMark) + after.substr(1); }
 };
 
-std::uint32_t checkOf(std::string_view bytes) {
-    std::uint32_t sum = 2'166'136'261U;
+/// Goes on from the sum of the bytes before these, if any.
+std::uint32_t checkOf(std::string_view bytes, std::uint32_t sum = 2'166'136'261U) {
     for (const char byte : bytes)
         sum = (sum ^ static_cast<unsigned char>(byte)) * 16'777'619U;
     return sum;
@@ -78,11 +78,12 @@ std::string hex(std::uint32_t number) {
 }
 
 std::string entryBytes(const Entry& entry) {
-    const std::string rest = entry.table + entry.before + entry.after;
     std::string line = std::string(1, entry.kind) + ' ' + std::to_string(entry.number) + ' ' +
                        std::to_string(entry.table.size()) + ' ' + std::to_string(entry.after.size());
-    line += ' ' + hex(checkOf(line)) + ' ' + hex(checkOf(rest)) + '\n';
-    return line.append(rest).append("\n");
+    const std::uint32_t restCheck = checkOf(entry.after, checkOf(entry.before, checkOf(entry.table)));
+    line += ' ' + hex(checkOf(line)) + ' ' + hex(restCheck) + '\n';
+    line.reserve(line.size() + entry.table.size() + entry.before.size() + entry.after.size() + 1);
+    return line.append(entry.table).append(entry.before).append(entry.after).append("\n");
 }
 
 /// A path within a folder that stays in it: no folder above, no root, no empty names.
@@ -397,10 +398,12 @@ public:
     OthersJournals& operator=(const OthersJournals&) = delete;
     ~OthersJournals() { forget(); }
 
+    /// Made before each write, so it asks the folder that it holds open, which is cheaper than its path. A folder put
+    /// in the place of that one is another, which a look goes into.
     bool mayHaveChanged(const std::string& folder) const {
         struct stat status {};
-        if (folder != folder_ || stat(folder.c_str(), &status) != 0 || !sameTime(status.st_mtim, changed_) ||
-            !settled(status.st_mtim))
+        if (folder != folder_ || fstat(folderDescriptor_, &status) != 0 || status.st_nlink == 0 ||
+            !sameTime(status.st_mtim, changed_) || !settled(status.st_mtim))
             return true;
         return std::ranges::any_of(descriptors_, [](int descriptor) {
             struct flock range {};
@@ -415,11 +418,15 @@ public:
     void lookingInto(const std::string& folder) {
         forget();
         struct stat status {};
-        if (stat(folder.c_str(), &status) != 0)
+        folderDescriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderDescriptor_ < 0 || fstat(folderDescriptor_, &status) != 0)
             return;
         folder_ = folder;
         changed_ = status.st_mtim;
     }
+
+    /// The next look goes into the folder, whatever it finds changed.
+    void expire() { forget(); }
 
     void found(const std::string& path) {
         if (const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0)
@@ -444,10 +451,14 @@ private:
         for (const int descriptor : descriptors_)
             close(descriptor);
         descriptors_.clear();
+        if (folderDescriptor_ >= 0)
+            close(folderDescriptor_);
+        folderDescriptor_ = -1;
         folder_.clear();
     }
 
     std::string folder_;
+    int folderDescriptor_ = -1;
     timespec changed_{};
     std::vector<int> descriptors_;
 };
@@ -547,13 +558,14 @@ void undoAbandoned(const std::string& folder, Journals& known) {
             throw RuntimeError(stuck.text);
 }
 
-/// The path of a table within the journal's folder.
+/// The native path of a table within the journal's folder.
 std::string withinFolder(const std::string& folder, const std::string& table) {
-    const std::string path = nativePath(table);
-    if (!path.starts_with(folder + '/') || !staysWithin(path.substr(folder.size() + 1)))
-        throw RuntimeError(path + ": is not in the folder " + folder +
+    const bool within = table.size() > folder.size() + 1 && table.starts_with(folder) && table[folder.size()] == '/';
+    std::string path = within ? table.substr(folder.size() + 1) : "";
+    if (!staysWithin(path))
+        throw RuntimeError(table + ": is not in the folder " + folder +
                            " of the firm's tables, so its writes cannot be kept together with theirs");
-    return path.substr(folder.size() + 1);
+    return path;
 }
 
 constexpr std::string_view abandonedGroup =
@@ -631,6 +643,8 @@ private:
         tell(whatIsLeft(own.path(), entries, obstacles));
         own.abandon();
         known.own.reset();
+        // No group begins over it, here either.
+        known.others.expire();
     }
 
     std::size_t mark_ = 0;
