@@ -425,9 +425,6 @@ public:
         changed_ = status.st_mtim;
     }
 
-    /// The next look goes into the folder, whatever it finds changed.
-    void expire() { forget(); }
-
     void found(const std::string& path) {
         if (const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0)
             descriptors_.push_back(descriptor);
@@ -642,9 +639,8 @@ private:
         // The journal stays as it is, and is left to the next group, here or in another process.
         tell(whatIsLeft(own.path(), entries, obstacles));
         own.abandon();
+        // The next look finds it let go, as it finds this process's journal among those of the others.
         known.own.reset();
-        // No group begins over it, here either.
-        known.others.expire();
     }
 
     std::size_t mark_ = 0;
