@@ -252,8 +252,8 @@ std::string whatIsLeft(const std::string& journal, const std::vector<Entry>& ent
     for (const Entry& entry : entries)
         tables.insert(entry.table);
     std::string text = journal +
-                       ": a group of writes that a process left half done when it stopped cannot be undone "
-                       "whole, so none of it is undone, and its journal stays; ";
+                       ": a group of writes that was stopped half done cannot be undone whole, so none of it "
+                       "is undone, and its journal stays; ";
     for (const Obstacle& obstacle : obstacles)
         text += obstacle.text + "; ";
     text += "it wrote ";
