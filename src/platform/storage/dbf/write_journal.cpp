@@ -36,10 +36,11 @@
 //
 // A process makes its journal for its first group, and cuts it back to its heading as each group is kept or undone.
 // It holds the lock of the journal's first byte for as long as it lives: a journal whose lock can be taken is that of
-// a process that died, and its entries are a group that was neither kept nor undone. It is made under a draft's name,
-// locked, and then linked to its own name, which fails where another journal has it: no journal ever takes the name
-// of another, even one of a process of the same number in another container or on another machine. Entries are
-// written to the system, not flushed to the disk: they outlast the process, not the machine.
+// a process that died, and its entries are a group that was neither kept nor undone. It is made only where no file has
+// its name, which has a random part, so no journal ever takes the name of another, even one of a process of the same
+// number in another container or on another machine. It is locked before its heading is written, and one found with
+// no more than that and unlocked is removed. Entries are written to the system, not flushed to the disk: they outlast
+// the process, not the machine.
 namespace vostrel::dbf {
 namespace {
 
@@ -48,7 +49,6 @@ using namespace std::chrono_literals;
 constexpr std::string_view heading = "vostrel undo journal 2\n";
 constexpr std::string_view prefix = "cofanie-";
 constexpr std::string_view extension = ".jrn";
-constexpr std::string_view draftExtension = ".new";
 /// How long an undo waits for each record that a workstation holds, before it is left to the next try.
 constexpr std::chrono::milliseconds undoPatience = 2s;
 
@@ -142,6 +142,14 @@ std::optional<std::vector<Entry>> parsedEntries(std::string_view bytes) {
         bytes.remove_prefix(size);
     }
     return entries;
+}
+
+/// Whether the path still names the open file.
+bool isNamed(int descriptor, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+           opened.st_dev == named.st_dev;
 }
 
 bool lockFirstByte(int descriptor) {
@@ -274,38 +282,31 @@ class Journal {
 public:
     explicit Journal(std::string folder) : folder_(std::move(folder)), owner_(getpid()) {
         std::random_device random;
-        for (int tries = 1; descriptor_ < 0; ++tries) {
+        for (int tries = 1;; ++tries) {
             const std::string name = std::string(prefix) + std::to_string(owner_) + '-' + hex(random()) + hex(random());
             path_ = nativePath(folder_ + '/' + name + std::string(extension));
-            const std::string draft = nativePath(folder_ + '/' + name + std::string(draftExtension));
-            const int descriptor = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const int descriptor = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (descriptor < 0 && (errno != EEXIST || tries == mostTries))
-                failOnFile(draft, "cannot be made");
+                failOnFile(path_, "cannot be made");
             if (descriptor < 0)
                 continue;
-            const ScopeExit removingDraft([&] { unlink(draft.c_str()); });
-            // Another process may have taken the draft, unlocked, for one that a process left when it died.
-            struct stat opened {};
-            struct stat named {};
-            const bool ours = lockFirstByte(descriptor) && fstat(descriptor, &opened) == 0 &&
-                              stat(draft.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
-                              opened.st_dev == named.st_dev;
-            try {
-                if (ours)
+            // Another process may have taken it, empty and unlocked, for one that a process left when it died, and
+            // removed it.
+            if (lockFirstByte(descriptor) && isNamed(descriptor, path_)) {
+                try {
                     write(descriptor, 0, heading);
-            } catch (...) {
-                close(descriptor);
-                throw;
-            }
-            if (ours && link(draft.c_str(), path_.c_str()) == 0) {
+                } catch (...) {
+                    close(descriptor);
+                    unlink(path_.c_str());
+                    throw;
+                }
                 descriptor_ = descriptor;
                 end_ = std::ssize(heading);
-                break;
+                return;
             }
-            const int problem = errno;
             close(descriptor);
-            if (tries == mostTries || (ours && problem != EEXIST))
-                failOnFile(path_, "cannot be made");
+            if (tries == mostTries)
+                failOnFile(path_, "cannot be locked");
         }
     }
     Journal(const Journal&) = delete;
@@ -500,14 +501,12 @@ Found undoIfAbandoned(const std::string& folder, const std::string& path, Journa
     if (!lockFirstByte(descriptor))
         return Found::live;
     // Another process may have undone it between the opening and the lock.
-    struct stat opened {};
-    struct stat named {};
-    if (fstat(descriptor, &opened) != 0 || stat(path.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
-        opened.st_dev != named.st_dev)
+    if (!isNamed(descriptor, path))
         return Found::undone;
     const std::string bytes = readFile(path).value_or("");
-    // A draft that a process left before it named it holds no more than the heading.
-    if (path.ends_with(draftExtension) && heading.starts_with(bytes)) {
+    // One that holds no more than the heading has no group, or is being made by a process that finds it gone once it
+    // has locked it, and makes another.
+    if (heading.starts_with(bytes)) {
         unlink(path.c_str());
         return Found::undone;
     }
@@ -535,7 +534,7 @@ void lookInto(const std::string& folder, Journals& known) {
     known.others.lookingInto(folder);
     known.stuck.clear();
     for (const std::string& name : listFolder(folder)) {
-        if (!name.starts_with(prefix) || !(name.ends_with(extension) || name.ends_with(draftExtension)))
+        if (!name.starts_with(prefix) || !name.ends_with(extension))
             continue;
         // This process's own journal is among those whose owner lives.
         const std::string path = nativePath(folder + '/' + name);
