@@ -419,7 +419,7 @@ public:
     void lookingInto(const std::string& folder) {
         forget();
         struct stat status {};
-        folderDescriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folderDescriptor_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (folderDescriptor_ < 0 || fstat(folderDescriptor_, &status) != 0)
             return;
         folder_ = folder;
