@@ -528,10 +528,10 @@ TEST_P(StoppedDeletion, HalfDoneWhileAWorkstationHoldsOneOfItsRowsIsNeitherUndon
     // The payment that the deletion took, the last deleted one.
     ChildProcess holder([&] {
         const auto payments = dbf::findTableFile(*findPath(dbfTablePath(root() + "/2024", "ZAPLATK")));
-        int number = payments->records().count();
-        while (!payments->isDeleted(number))
-            --number;
-        const Lock held = payments->records().lockRecord(number, 0ms);
+        int record = payments->records().count();
+        while (!payments->isDeleted(record))
+            --record;
+        const Lock held = payments->records().lockRecord(record, 0ms);
         ASSERT_TRUE(held);
         raise(SIGSTOP);
     });
