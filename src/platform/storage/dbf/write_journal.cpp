@@ -108,9 +108,10 @@ std::optional<std::vector<Entry>> parsedEntries(std::string_view bytes) {
     std::vector<Entry> entries;
     while (!bytes.empty()) {
         const std::size_t lineEnd = bytes.find('\n');
-        if (lineEnd == std::string_view::npos || lineEnd > longestLine)
-            return lineEnd == std::string_view::npos && bytes.size() <= longestLine ? std::optional(entries)
-                                                                                    : std::nullopt;
+        if (lineEnd == std::string_view::npos)  // cut short, unless it is garbled
+            return bytes.size() <= longestLine ? std::optional(entries) : std::nullopt;
+        if (lineEnd > longestLine)
+            return std::nullopt;
         const std::string line(bytes.substr(0, lineEnd));
         Entry entry{};
         std::size_t pathSize = 0;
@@ -176,13 +177,11 @@ struct Obstacle {
     bool lasting;
 };
 
-/// Undoes the entries, last first, whole or not at all: each record must still hold what the group left in it, or
-/// already what it held before. Each record stays locked from the check to its undo. Answers what stands in the way,
-/// none once all is undone. `undone` is told after each entry is.
-std::vector<Obstacle> undoWhole(const std::string& folder, const std::vector<Entry>& entries,
-                                const std::function<void()>& undone) {
-    std::vector<Obstacle> obstacles;
-    std::map<std::string, std::shared_ptr<TableFile>> tables;
+using Tables = std::map<std::string, std::shared_ptr<TableFile>>;
+
+/// The tables that the entries name, within the folder; none where one is missing or cannot be opened.
+Tables tablesOf(const std::string& folder, const std::vector<Entry>& entries, std::vector<Obstacle>& obstacles) {
+    Tables tables;
     for (const Entry& entry : entries) {
         if (tables.contains(entry.table))
             continue;
@@ -195,50 +194,62 @@ std::vector<Obstacle> undoWhole(const std::string& folder, const std::vector<Ent
             obstacles.push_back({error.what(), true});
         }
     }
+    return obstacles.empty() ? tables : Tables();
+}
+
+/// Why a record that the entries from `first` to `last` wrote cannot be put back; nothing when it holds what `last`
+/// left, or already what it held before `first`. `last` may be the group's last write, which may have been stopped
+/// before it was made, or half way.
+std::optional<std::string> whyNotAsLeft(const Entry& first, const Entry& last, bool lastOfGroup,
+                                        const TableFile::Held& now) {
+    using Place = TableFile::Held::Place;
+    const std::string gone = "is gone: the table has fewer records than the group left (it was packed or replaced)";
+    if (now.place == Place::beyond)
+        return gone;
+    if (now.place == Place::uncounted) {
+        // An append stopped before its count: the undo hides what it left.
+        const bool leftByIt = now.bytes.empty() || now.bytes.front() == endMark || now.bytes == last.after;
+        return first.kind == 'A' && &first == &last && leftByIt ? std::nullopt : std::optional(gone);
+    }
+    if (now.bytes == last.after || now.bytes == first.undone())
+        return std::nullopt;
+    const auto fromEither = [&](std::size_t at) {
+        return now.bytes[at] == last.before[at] || now.bytes[at] == last.after[at];
+    };
+    const bool halfWritten = lastOfGroup && last.kind == 'O' && now.bytes.size() == last.after.size() &&
+                             std::ranges::all_of(std::views::iota(std::size_t{0}, now.bytes.size()), fromEither);
+    return halfWritten ? std::nullopt : std::optional<std::string>("has been written since the group wrote it");
+}
+
+/// Undoes the entries, last first, whole or not at all: each record must still hold what the group left in it, or
+/// already what it held before. Each record stays locked from the check to its undo, and they are locked in the order
+/// of their tables and numbers, as every undo locks them. Answers what stands in the way, none once all is undone.
+/// `undone` is told after each entry is.
+std::vector<Obstacle> undoWhole(const std::string& folder, const std::vector<Entry>& entries,
+                                const std::function<void()>& undone) {
+    std::vector<Obstacle> obstacles;
+    Tables tables = tablesOf(folder, entries, obstacles);
     if (!obstacles.empty())
         return obstacles;
 
     // The first and the last entry of each record.
     std::map<std::pair<std::string, int>, std::pair<const Entry*, const Entry*>> records;
-    for (const Entry& entry : entries) {
-        auto [found, isNew] = records.try_emplace({entry.table, entry.number}, &entry, &entry);
-        found->second.second = &entry;
-    }
+    for (const Entry& entry : entries)
+        records.try_emplace({entry.table, entry.number}, &entry, &entry).first->second.second = &entry;
     std::vector<Lock> held;
     for (const auto& [record, firstAndLast] : records) {
         const auto& [table, number] = record;
+        const std::string named = table + ": the record " + std::to_string(number) + ' ';
         Lock lock = tables[table]->records().lockRecord(number, undoPatience);
         if (!lock) {
-            obstacles.push_back(
-                {table + ": the record " + std::to_string(number) + " is held by another workstation", false});
+            obstacles.push_back({named + "is held by another workstation", false});
             continue;
         }
         held.push_back(std::move(lock));
         const auto& [first, last] = firstAndLast;
-        const auto writtenSince = [&](const std::string& how) {
-            obstacles.push_back({table + ": the record " + std::to_string(number) + ' ' + how, true});
-        };
         try {
-            const TableFile::Held now = tables[table]->held(number);
-            const bool interrupted = last == &entries.back();
-            if (now.place == TableFile::Held::Place::beyond) {
-                writtenSince("is gone: the table has fewer records than the group left (it was packed or replaced)");
-            } else if (now.place == TableFile::Held::Place::uncounted) {
-                // An append that was stopped before its count: what it left is hidden by the undo.
-                if (first->kind != 'A' || first != last ||
-                    (!now.bytes.empty() && now.bytes.front() != endMark && now.bytes != last->after))
-                    writtenSince(
-                        "is gone: the table has fewer records than the group left (it was packed or replaced)");
-            } else if (now.bytes != last->after && now.bytes != first->undone()) {
-                // The write of the last entry may have been stopped before it was made, or half way.
-                const bool halfWritten =
-                    interrupted && last->kind == 'O' && now.bytes.size() == last->after.size() &&
-                    std::ranges::all_of(std::views::iota(std::size_t{0}, now.bytes.size()), [&](std::size_t at) {
-                        return now.bytes[at] == last->before[at] || now.bytes[at] == last->after[at];
-                    });
-                if (!halfWritten)
-                    writtenSince("has been written since the group wrote it");
-            }
+            if (const auto why = whyNotAsLeft(*first, *last, last == &entries.back(), tables[table]->held(number)))
+                obstacles.push_back({named + *why, true});
         } catch (const std::exception& error) {
             obstacles.push_back({error.what(), true});
         }
