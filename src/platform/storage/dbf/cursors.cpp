@@ -36,12 +36,10 @@ public:
 
     Value read(std::size_t field) final { return file_->read(number_, field); }
     void write(std::span<const Change> changes) final {
-        dbf::undoAbandonedGroupsBeforeWrite(file_->records().path());
-        file_->write(number_, changes);
+        writeAfterAbandonedGroups(file_->records().path(), [&] { file_->write(number_, changes); });
     }
     void erase() final {
-        dbf::undoAbandonedGroupsBeforeWrite(file_->records().path());
-        file_->erase(number_);
+        writeAfterAbandonedGroups(file_->records().path(), [&] { file_->erase(number_); });
     }
 
     Lock lock(std::chrono::milliseconds patience) final {
@@ -51,8 +49,8 @@ public:
     }
 
     Lock append(std::span<const Change> changes) final {
-        dbf::undoAbandonedGroupsBeforeWrite(file_->records().path());
-        Lock held = file_->append(changes);
+        Lock held;
+        writeAfterAbandonedGroups(file_->records().path(), [&] { held = file_->append(changes); });
         number_ = file_->records().count();
         return held;
     }

@@ -410,13 +410,20 @@ public:
     OthersJournals& operator=(const OthersJournals&) = delete;
     ~OthersJournals() { forget(); }
 
-    /// Made before each write, so it asks the folder that it holds open, which is cheaper than its path. A folder put
-    /// in the place of that one is another, which a look goes into.
-    bool mayHaveChanged(const std::string& folder) const {
+    // The folder is asked through the descriptor that is held open, which is cheaper than its path. A folder put in the
+    // place of that one is another, which a look goes into.
+
+    bool mayHaveChanged(const std::string& folder) const { return folderMayHaveChanged(folder) || anyLetGo(); }
+
+    /// Whether a journal may have been made or removed since the last look.
+    bool folderMayHaveChanged(const std::string& folder) const {
         struct stat status {};
-        if (folder != folder_ || fstat(folderDescriptor_, &status) != 0 || status.st_nlink == 0 ||
-            !sameTime(status.st_mtim, changed_) || !settled(status.st_mtim))
-            return true;
+        return folder != folder_ || fstat(folderDescriptor_, &status) != 0 || status.st_nlink == 0 ||
+               !sameTime(status.st_mtim, changed_) || !settled(status.st_mtim);
+    }
+
+    /// Whether the owner of a journal that the last look found has died.
+    bool anyLetGo() const {
         return std::ranges::any_of(descriptors_, [](int descriptor) {
             struct flock range {};
             range.l_type = F_WRLCK;
@@ -492,7 +499,15 @@ struct Journals {
     bool undoing = false;
     OthersJournals others;
     std::vector<Stuck> stuck;
+    /// How a cursor's write that is being made looks for the groups of processes that died.
+    enum class Looking { no, first, done } looking = Looking::no;
+    /// The generation of each table as this process wrote it last, once it had found that no group that died since
+    /// the look before could have written it.
+    std::map<FileStamp::Identity, std::uint64_t> checked;
 };
+
+/// Stops a write, before it is made, so that the groups of processes that died may be undone first.
+struct LookFirst {};
 
 Journals& journals() {
     return Runtime::state<Journals>();
@@ -579,11 +594,31 @@ constexpr std::string_view abandonedGroup =
     "a group of writes that could not be undone whole has ended, so no more writes are made in the group that it was "
     "begun in";
 
+/// Whether a group of a process that died may have written the table since this process last looked into the
+/// journals' folder. No system call is made unless another process has written the table since this one last did,
+/// or the last look found the journals of others: a group that wrote it since made its journal after that look, and
+/// one that wrote it before has a journal that the look found, whose owner may have died since.
+bool mayHaveAbandonedWrites(const RecordFile& file, Journals& known) {
+    const bool lookedJustNow = known.looking == Journals::Looking::done;
+    if (!lookedJustNow && known.others.anyLetGo())
+        return true;
+    const auto [checked, unknown] = known.checked.try_emplace(file.identity(), file.generation());
+    if (!unknown && checked->second == file.generation())
+        return false;
+    if (!lookedJustNow &&
+        known.others.folderMayHaveChanged(folderFor(std::filesystem::path(file.path()).parent_path().string())))
+        return true;
+    checked->second = file.generation();
+    return false;
+}
+
 /// Told of each record's write by the table files.
 void beforeRecordWritten(const RecordFile& file, int number, std::string_view before, std::string_view after) {
     Journals& known = journals();
     if (known.undoing)
         return;
+    if (known.looking != Journals::Looking::no && !known.inGroup && mayHaveAbandonedWrites(file, known))
+        throw LookFirst{};
     for (const Stuck& stuck : known.stuck)
         if (stuck.records.contains({file.path(), number}))
             throw RuntimeError(stuck.text);
@@ -679,15 +714,17 @@ void undoAbandonedGroups(const std::string& tableFolder) {
         undoAbandoned(folderFor(tableFolder), known);
 }
 
-void undoAbandonedGroupsBeforeWrite(const std::string& tablePath) {
+void writeAfterAbandonedGroups(const std::string& tablePath, const std::function<void()>& write) {
     Journals& known = journals();
-    if (known.inGroup)
+    try {
+        const ScopedValue looking(known.looking, Journals::Looking::first);
+        write();
         return;
-    const std::string& firm = journalFolder();
-    const std::string folder = firm.empty() ? nativePath(std::filesystem::path(tablePath).parent_path().string()) : "";
-    const std::string& where = firm.empty() ? folder : firm;
-    if (known.others.mayHaveChanged(where))
-        lookInto(where, known);
+    } catch (const LookFirst&) {
+        lookInto(folderFor(std::filesystem::path(tablePath).parent_path().string()), known);
+    }
+    const ScopedValue looking(known.looking, Journals::Looking::done);
+    write();
 }
 
 }  // namespace vostrel::dbf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,10 +26,10 @@ std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder);
 /// could not be undone before.
 void undoAbandonedGroups(const std::string& tableFolder);
 
-/// Called before each write to the table at the path: outside a group, undoes the groups that died since the last look,
-/// as cheaply as a group looks for them, and raises no error of theirs. A record that a group that cannot be undone
-/// wrote takes no write until it is undone: that write raises its error.
-void undoAbandonedGroupsBeforeWrite(const std::string& tablePath);
+/// Makes a write to the table at the path, a cursor's, first undoing the groups that processes left when they died,
+/// as cheaply as a group looks for them: most writes look into nothing. A record that a group which cannot be undone
+/// wrote takes no write until it is undone: that write raises its error, and no other error of such a group.
+void writeAfterAbandonedGroups(const std::string& tablePath, const std::function<void()>& write);
 
 /// Where an undo tells of a group that it could not undo whole; nowhere until set.
 using UndoNotes = void (*)(const std::string& text);
