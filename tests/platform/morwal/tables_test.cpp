@@ -233,6 +233,42 @@ TEST_P(Tables, KeepTogetherNoneOfAGroupThatAnotherWorkstationWroteOverAndSayItAt
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{5}, Array{20}, Array{3}}));
 }
 
+TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAProcessThatDiedAfterAnotherHadWrittenTheSameTable) {
+    if (onSql())
+        GTEST_SKIP() << "the workstation waits for the transaction";
+    for (const int amount : {1, 2})
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    closeFirmDatabase();
+    const auto signal = [&](const char* name) { replaceFile(root() + '/' + name, ""); };
+    const auto await = [&](const char* name) {
+        while (!pathExists(root() + '/' + name))
+            std::this_thread::sleep_for(10ms);
+    };
+    ChildProcess dying([&] {
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone together(first);
+        first.set("KWOTA", 10);
+        signal("written");
+        await("seen");
+        std::_Exit(0);
+    });
+    // It wrote the table last, after the group's write, while the group's process lived.
+    ChildProcess workstation([&] {
+        await("written");
+        openRecord("ZAPLATK", 2).set("KWOTA", 20);
+        signal("seen");
+        await("died");
+        openRecord("ZAPLATK", 1).set("KWOTA", 30);
+    });
+    ASSERT_TRUE(dying.succeeds());
+    signal("died");
+    ASSERT_TRUE(workstation.succeeds());
+    ASSERT_TRUE(ChildProcess([] {
+                    const AllOrNone next(openRecord("ZAPLATK", 1));
+                    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{30}, Array{20}}));
+                }).succeeds());
+}
+
 TEST_P(Tables, KeepTogetherTheWritesOfTwoWorkstationsOfTheSameProcessNumber) {
     if (onSql())
         GTEST_SKIP() << "a transaction has no name";
