@@ -275,14 +275,17 @@ std::string whatIsLeft(const std::string& journal, const std::vector<Entry>& ent
                        "is undone, and its journal stays; ";
     for (const Obstacle& obstacle : obstacles)
         text += obstacle.text + "; ";
-    text += "it wrote ";
-    for (const std::string& table : tables)
-        text += table + (table == *tables.rbegin() ? "" : ", ");
-    text += ". Until it is undone, no group of writes begins, nor any write to a record that it wrote. ";
+    if (tables.empty()) {
+        text += "which tables it wrote cannot be told. Until it is undone, no group of writes begins. ";
+    } else {
+        text += "it wrote ";
+        for (const std::string& table : tables)
+            text += table + (table == *tables.rbegin() ? "" : ", ");
+        text += ". Until it is undone, no group of writes begins, nor any write to a record that it wrote. ";
+    }
     if (std::ranges::any_of(obstacles, &Obstacle::lasting))
-        return text +
-               "Restore these tables from a copy made before the stop, or put their records right by hand, "
-               "and then remove the journal.";
+        return text + "Restore " + (tables.empty() ? "the firm's tables" : "these tables") +
+               " from a copy made before the stop, or put their records right by hand, and then remove the journal.";
     return text + "It is tried again at the next group of writes, once the workstation lets go of the record.";
 }
 
