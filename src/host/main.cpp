@@ -19,10 +19,13 @@ namespace {
 void setUpApplication(const RunCommand& command) {
     if (command.today)
         fixToday(*command.today);
-    if (command.root)
-        openFirm(*command.root, command.year);
-    else
+    if (!command.root) {
         RokKsiegowy() = command.year.value_or(today().year());
+        return;
+    }
+    // What a stopped process left that cannot be undone; the firm opens to be read.
+    if (const std::string left = openFirm(*command.root, command.year); !left.empty())
+        std::cerr << "vostrel-host: " << left << '\n';
 }
 
 std::ifstream openScript(const std::string& path) {

@@ -2,14 +2,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
+#include "platform/morwal/data_folders.hpp"
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
+#include "platform/runtime/scope_exit.hpp"
+#include "platform/storage/dbf/table_file.hpp"
 #include "platform/tekra/network_section.hpp"
 #include "settlements/fixture.hpp"
 #include "support/child_process.hpp"
 #include "support/scripted_user.hpp"
+#include "support/tables_by_hand.hpp"
 
 namespace vostrel {
 namespace {
@@ -367,10 +372,31 @@ protected:
     /// Runs in a process that shares no open file, and so no lock, with the ones that are killed.
     static bool elsewhere(const std::function<void()>& work) { return ChildProcess(work).succeeds(); }
 
+    /// Invoice FV n, whose first entry's deletion is killed half way: on files at the first write that leaves it
+    /// `halfWay`, on SQL at that of the same number.
+    std::string killedHalfWay(int n) {
+        for (int write = 1; write < 100; ++write) {
+            const std::string dokument = "FV " + std::to_string(n * 100 + write);
+            if (!elsewhere([&] { invoice(n * 100 + write); }) ||
+                !ChildProcess::killedAtWrite(write, [&] { deleteFirst(dokument); }))
+                break;
+            if (onSql() || elsewhere([&] {
+                    if (rowsOf(dokument) != halfWay)
+                        _exit(2);
+                }))
+                return dokument;
+        }
+        ADD_FAILURE() << "no write leaves the deletion half way";
+        return "";
+    }
+
     static inline const std::string untouched =
         R"({{{150.00, 150.00}, {50.00, 50.00}}, )"
         R"({{StoD("20240510"), 100.00}, {StoD("20240511"), 50.00}, {StoD("20240512"), 50.00}}})";
     static inline const std::string deleted = R"({{{50.00, 50.00}}, {{StoD("20240512"), 50.00}}})";
+    /// The first entry shows nothing paid, and the first payment is gone.
+    static inline const std::string halfWay =
+        R"({{{150.00, 0.00}, {50.00, 50.00}}, {{StoD("20240511"), 50.00}, {StoD("20240512"), 50.00}}})";
 };
 ON_BOTH_STORAGES(StoppedDeletion);
 
@@ -396,6 +422,133 @@ TEST_P(StoppedDeletion, KilledAtAnyOfItsWritesAndDoneAgain) {
     }
     EXPECT_EQ(rowsOf("FV " + std::to_string(write)), deleted);
     EXPECT_GT(write, 3);
+}
+
+TEST_P(StoppedDeletion, HalfDoneInACopyOrAMoveOfTheFirmIsUndoneThereAlone) {
+    namespace fs = std::filesystem;
+    const std::string dokument = killedHalfWay(1);
+    const std::string copy = root() + "-kopia";
+    fs::copy(root(), copy, fs::copy_options::recursive);
+    const ScopeExit removingCopy([&] { fs::remove_all(copy); });
+    ASSERT_TRUE(elsewhere([&] {
+        EXPECT_EQ(openFirm(root(), 2024), "");
+        deleteFirst(dokument);
+        EXPECT_EQ(rowsOf(dokument), deleted);
+    }));
+    ASSERT_TRUE(elsewhere([&] {
+        EXPECT_EQ(openFirm(copy, 2024), "");
+        EXPECT_EQ(rowsOf(dokument), untouched);
+        deleteFirst(dokument);
+        EXPECT_EQ(rowsOf(dokument), deleted);
+    }));
+    ASSERT_TRUE(elsewhere([&] { EXPECT_EQ(rowsOf(dokument), deleted); }));
+
+    const std::string moved = killedHalfWay(2);
+    const std::string renamed = root() + "-przeniesiona";
+    fs::rename(root(), renamed);
+    const ScopeExit back([&] { fs::rename(renamed, root()); });
+    ASSERT_TRUE(elsewhere([&] {
+        EXPECT_EQ(openFirm(renamed, 2024), "");
+        EXPECT_EQ(rowsOf(moved), untouched);
+    }));
+}
+
+TEST_P(StoppedDeletion, HalfDoneWhileAWorkstationThatHadTheFirmOpenWritesOneOfItsRowsIsUndoneFirst) {
+    const std::string which = root() + "/which";
+    ChildProcess workstation([&] {
+        addRow("KLIENT", {{"NAZWA_SKR", "INNY"}});
+        raise(SIGSTOP);
+        const Query first = rowsOfInvoice("DZIENNIK", *readFile(which));
+        first->set("UWAGI", "uwaga");
+    });
+    workstation.awaitStop();
+    const std::string dokument = killedHalfWay(1);
+    replaceFile(which, dokument);
+    workstation.resume();
+    ASSERT_TRUE(workstation.succeeds());
+    ASSERT_TRUE(elsewhere([&] {
+        EXPECT_EQ(rowsOfInvoice("DZIENNIK", dokument)->trimmed("UWAGI"), "uwaga");
+        EXPECT_EQ(rowsOf(dokument), untouched);
+        deleteFirst(dokument);
+        EXPECT_EQ(rowsOf(dokument), deleted);
+    }));
+}
+
+/// Each with what another program does to the firm's files between the kill and the undo, which then cannot be done
+/// whole: nothing of it is undone, it is said at the opening and at each group, and a group writes nothing over it.
+TEST_P(StoppedDeletion, HalfDoneThatCannotBeUndoneWholeIsLeftAsItIsAndSaidSo) {
+    if (onSql())
+        GTEST_SKIP() << "an SQL transaction is undone by the database";
+    const auto table = [&](const char* name) { return *findPath(dbfTablePath(root() + "/2024", name)); };
+    const auto journal = [&] {
+        const std::vector<std::string> journals = journalsIn(root());
+        return journals.size() == 1 ? journals.front() : "";
+    };
+    const std::tuple<const char*, std::function<void(const std::string&)>, const char*> cases[] = {
+        {"its first entry's contractor written by another program",
+         [&](const std::string& dokument) {
+             const int record = XQL("FROM DZIENNIK WHERE ROK={1} AND NUMER_DOK={2}", 2024, dokument)->recordNumber();
+             patchFile(table("DZIENNIK"), fieldOffset(table("DZIENNIK"), record, "NAZWA_SKR"), "INNY");
+         },
+         "has been written since"},
+        {"the payments packed", [&](const std::string&) { packTable(table("ZAPLATK")); }, "ZAPLATK"},
+        {"its journal's heading garbled", [&](const std::string&) { patchFile(journal(), 3, "X"); }, "cannot be read"},
+        {"an entry of its journal garbled",
+         [&](const std::string&) {
+             patchFile(journal(), static_cast<std::int64_t>(fileStatus(journal())->bytes / 2), "#");
+         },
+         "cannot be read"},
+    };
+    int n = 1;
+    for (const auto& [what, make, why] : cases) {
+        const std::string dokument = killedHalfWay(n++);
+        EXPECT_TRUE(elsewhere([&] {
+            const std::string halfDone = journal();
+            ASSERT_FALSE(halfDone.empty()) << what;
+            make(dokument);
+            const std::string left = rowsOf(dokument);
+            const std::string said = openFirm(root(), 2024);
+            EXPECT_THAT(said, HasSubstr(halfDone + ": a group of writes")) << what;
+            EXPECT_THAT(said, HasSubstr("cannot be undone whole")) << what;
+            EXPECT_THAT(said, HasSubstr(why)) << what;
+            EXPECT_EQ(rowsOf(dokument), left) << what;
+            EXPECT_EQ(errorOf([&] { deleteFirst(dokument); }), said) << what;
+            EXPECT_EQ(rowsOf(dokument), left) << what;
+            EXPECT_EQ(journal(), halfDone) << what;
+            // As the user does once the tables are put right.
+            removeFile(halfDone);
+        })) << what;
+    }
+}
+
+TEST_P(StoppedDeletion, HalfDoneWhileAWorkstationHoldsOneOfItsRowsIsNeitherUndoneNorGoneOverUntilItLetsGo) {
+    if (onSql())
+        GTEST_SKIP() << "an SQL transaction is undone by the database";
+    const std::string dokument = killedHalfWay(1);
+    // The payment that the deletion took, the last deleted one.
+    ChildProcess holder([&] {
+        const auto payments = dbf::findTableFile(*findPath(dbfTablePath(root() + "/2024", "ZAPLATK")));
+        int record = payments->records().count();
+        while (!payments->isDeleted(record))
+            --record;
+        const Lock held = payments->records().lockRecord(record, 0ms);
+        ASSERT_TRUE(held);
+        raise(SIGSTOP);
+    });
+    holder.awaitStop();
+    ASSERT_TRUE(elsewhere([&] {
+        const std::string left = rowsOf(dokument);
+        const std::string said = openFirm(root(), 2024);
+        EXPECT_THAT(said, HasSubstr("is held by another workstation"));
+        EXPECT_THAT(said, HasSubstr("tried again"));
+        EXPECT_THAT(errorOf([&] { deleteFirst(dokument); }), HasSubstr("cannot be undone whole"));
+        EXPECT_EQ(rowsOf(dokument), left);
+    }));
+    holder.kill();
+    ASSERT_TRUE(elsewhere([&] {
+        deleteFirst(dokument);
+        EXPECT_EQ(rowsOf(dokument), deleted);
+    }));
 }
 
 TEST_P(StoppedDeletion, WaitingForARowThatAnotherWorkstationHoldsAndDoneAgain) {

@@ -2,9 +2,12 @@
 #include <thread>
 
 #include "entries.hpp"
+#include "platform/morwal/data_folders.hpp"
+#include "platform/runtime/files.hpp"
 #include "platform/runtime/module.hpp"
 #include "support/child_process.hpp"
 #include "support/scripted_user.hpp"
+#include "support/tables_by_hand.hpp"
 
 namespace vostrel {
 namespace {
@@ -176,6 +179,16 @@ TEST_P(EntryCopying, KilledAtAnyOfItsWritesAMoveLeavesTheEntryWhereItWasAndCanBe
             const Value left = tablesOf(cNumer);
             EXPECT_TRUE(left == Value(Array{"WPISY"}) || left == Value(Array{"DZIENNIK"}))
                 << literal(left) << " after write " << write;
+            // So do programs that read up to the end mark.
+            if (!onSql()) {
+                Array read;
+                for (const char* cTabela : {"WPISY", "DZIENNIK"})
+                    for (const std::string& number :
+                         readUpToTheEndMark(*findPath(dbfTablePath(root() + "/2024", cTabela)), "NUMER_DOK"))
+                        if (number == cNumer)
+                            read.add(cTabela);
+                EXPECT_EQ(Value(read), left) << "after write " << write;
+            }
             if (left == Value(Array{"WPISY"}))
                 move();
             EXPECT_EQ(tablesOf(cNumer), Value(Array{"DZIENNIK"})) << "after write " << write;

@@ -2,8 +2,11 @@
 #include <thread>
 
 #include "fixedassets/asset_fixture.hpp"
+#include "platform/morwal/data_folders.hpp"
+#include "platform/runtime/files.hpp"
 #include "support/child_process.hpp"
 #include "support/scripted_user.hpp"
+#include "support/tables_by_hand.hpp"
 
 namespace vostrel {
 namespace {
@@ -259,6 +262,28 @@ TEST_P(WriteOffs, WhileOneWaitsForADocumentOtherWorkstationsWriteAndOnceLetGoItI
     EXPECT_TRUE(writeOff.succeeds());
     EXPECT_EQ(rowsOf("DOKUMENT", {"ROZLICZ"}), Array{Value(Array{true})});
     EXPECT_EQ(rowsOf("SRODKI", {"UMORZENIE"}), Array{Value(Array{130})});
+}
+
+TEST_P(WriteOffs, StoppedByADamagedDocumentLeaveTheDocumentsBeforeItUnsettledAndTheNextAssetIsStored) {
+    standOnAsset();
+    addDocument("PK", Date(2024, 1, 5), {{"ZM_WUMORZ", 30}});
+    addDocument("MT", Date(2024, 1, 10), {});
+    // As another program wrote it.
+    if (onSql()) {
+        runSql("UPDATE DOKUMENT SET DATA_DOK = '20240230' WHERE DOKUMENT = 'MT'");
+    } else {
+        const std::string table = *findPath(dbfTablePath(root() + "/2024", "DOKUMENT"));
+        patchFile(table, fieldOffset(table, 2, "DATA_DOK"), "20240230");
+    }
+    EXPECT_THROW(depreciation("przelicz", 2024, 1, true), RuntimeError);
+    const auto settled = [] { return Value(rowsOf("DOKUMENT", {"ROZLICZ"}).array().at(1)); };
+    EXPECT_EQ(settled(), Value(Array{false}));
+    EXPECT_EQ(rowsOf("SRODKI", {"UMORZENIE"}), Value(Array{Array{0}}));
+
+    standOnAsset();
+    depreciation("przelicz", 2024, 1, true);
+    EXPECT_EQ(rowsOf("SRODKI", {"UMORZENIE"}), (Array{Array{0}, Array{100}}));
+    EXPECT_EQ(settled(), Value(Array{false}));
 }
 
 }  // namespace

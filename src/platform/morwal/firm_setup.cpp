@@ -63,21 +63,22 @@ std::string otherStorageAt(std::string_view root, FirmStorage storage) {
     return "";
 }
 
-void openFirm(std::string_view root, std::optional<int> year) {
+std::string openFirm(std::string_view root, std::optional<int> year) {
     if (!isFolder(root))
         throw RuntimeError(std::string(root) + ": there is no such folder");
     KatalogKorzenia() = nativePath(root) + '\\';
     dbf::journalFolder() = nativePath(root);
+    std::string left;
     try {
         dbf::undoAbandonedGroups(dbf::journalFolder());
     } catch (const std::exception& error) {
-        // The next group of writes tries again, and raises the error.
-        if (const dbf::UndoNotes notes = dbf::undoNotes())
-            notes(error.what());
+        // The firm opens to be read, and each group of writes tries again and refuses while it cannot.
+        left = error.what();
     }
     const std::vector<int> years = yearsUnderRoot(YearEntries::folders);
     RokKsiegowy() = year.value_or(years.empty() ? today().year() : years.back());
     KatalogDanych() = yearFolder(RokKsiegowy());
+    return left;
 }
 
 int addRow(std::string_view table, std::vector<FieldValue> values, std::optional<int> year) {

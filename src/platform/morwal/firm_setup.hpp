@@ -19,8 +19,10 @@ void createFirm(std::string_view root, const std::vector<int>& years, FirmStorag
 /// empty when nothing stands in the way.
 std::string otherStorageAt(std::string_view root, FirmStorage storage);
 
-/// Makes a firm the current one, in a year that defaults to its newest, else today's.
-void openFirm(std::string_view root, std::optional<int> year = {});
+/// Makes a firm the current one, in a year that defaults to its newest, else today's. First undoes the groups of
+/// writes that processes left half done when they stopped; answers what is left of one that cannot be undone whole,
+/// and what the user can do, or nothing.
+std::string openFirm(std::string_view root, std::optional<int> year = {});
 
 /// Appends a row to a table of the dictionary, by default in the current year, and answers its record number.
 /// Fills `ROK` and `ID` where the table has them and the values do not. The selected area stays.

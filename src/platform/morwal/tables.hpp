@@ -43,7 +43,8 @@ void USUNREKORD(const RowView& row);
 
 /// The writes that follow through the storage of a row's table, kept together: undone when this ends before `keep`, and
 /// those of a process that dies before the next group begins, or the next process opens the firm. On SQL they are one
-/// transaction; on files a journal notes what undoes each.
+/// transaction; on files a journal notes what undoes each, and they are undone whole or not at all: where another
+/// workstation has written one of their records since, all of them stay as they are, and each group after says so.
 ///
 /// It begins in the one order that keeps both storages right: it undoes what dead processes left, then `lockAndRead`
 /// takes every lock that the writes need and reads their rows again under them, and only then the group begins. So the

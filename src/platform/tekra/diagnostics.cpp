@@ -19,7 +19,7 @@ const Module exports([](Module& m) {
     });
 });
 
-/// What an undone group of writes had to leave as others wrote it is traced.
+/// What a group of writes that this process could not undo whole leaves is traced.
 const bool undoNotesTraced = (
     dbf::undoNotes() = [](const std::string& text) { trace(text); }, true);
 

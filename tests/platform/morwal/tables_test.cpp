@@ -1,6 +1,9 @@
+#include <sched.h>
+
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/morwal/dictionary.hpp"
@@ -8,10 +11,12 @@
 #include "platform/storage/dbf/dbf_storage.hpp"
 #include "support/child_process.hpp"
 #include "support/firm.hpp"
+#include "support/programs.hpp"
 
 namespace vostrel {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
 using Tables = FirmTest;
@@ -235,6 +240,125 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMade
         EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
     }));
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{25}, Array{3}}));
+}
+
+TEST_P(Tables, KeepTogetherNoneOfAGroupThatAnotherWorkstationWroteOverAndSayItAtEachGroup) {
+    if (onSql())
+        GTEST_SKIP() << "the other workstation waits for the transaction";
+    for (const int amount : {1, 2})
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    closeFirmDatabase();
+    ChildProcess other([] {
+        raise(SIGSTOP);
+        openRecord("ZAPLATK", 1).set("KWOTA", 5);
+    });
+    other.awaitStop();
+    EXPECT_EQ(errorOf([&] {
+                  const RowView first = openRecord("ZAPLATK", 1);
+                  const AllOrNone together(first, [] { return Lock(); });
+                  first.set("KWOTA", 10);
+                  openRecord("ZAPLATK", 2).set("KWOTA", 20);
+                  other.resume();
+                  ASSERT_TRUE(other.succeeds());
+                  throw RuntimeError("stopped");
+              }),
+              "stopped");
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{5}, Array{20}}));
+    const auto said = [] {
+        return errorOf([] {
+            const AllOrNone next(openRecord("ZAPLATK", 2), [] { return Lock(); });
+            openRecord("ZAPLATK", 2).set("KWOTA", 30);
+        });
+    };
+    EXPECT_THAT(said(), HasSubstr("ZAPLATK.dbf: the record 1 has been written since the group wrote it"));
+    EXPECT_TRUE(ChildProcess([&] {
+                    EXPECT_THAT(said(), HasSubstr("cannot be undone whole"));
+                    EXPECT_THAT(errorOf([] { openRecord("ZAPLATK", 2).set("KWOTA", 40); }),
+                                HasSubstr("cannot be undone whole"));
+                    addRow("ZAPLATK", {{"KWOTA", 3}});
+                }).succeeds());
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{5}, Array{20}, Array{3}}));
+}
+
+TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAProcessThatDiedAfterAnotherHadWrittenTheSameTable) {
+    if (onSql())
+        GTEST_SKIP() << "the workstation waits for the transaction";
+    for (const int amount : {1, 2})
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    closeFirmDatabase();
+    const auto signal = [&](const char* name) { replaceFile(root() + '/' + name, ""); };
+    const auto await = [&](const char* name) {
+        while (!pathExists(root() + '/' + name))
+            std::this_thread::sleep_for(10ms);
+    };
+    ChildProcess dying([&] {
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone together(first, [] { return Lock(); });
+        first.set("KWOTA", 10);
+        signal("written");
+        await("seen");
+        std::_Exit(0);
+    });
+    // It wrote the table last, after the group's write, while the group's process lived.
+    ChildProcess workstation([&] {
+        await("written");
+        openRecord("ZAPLATK", 2).set("KWOTA", 20);
+        signal("seen");
+        await("died");
+        openRecord("ZAPLATK", 1).set("KWOTA", 30);
+    });
+    ASSERT_TRUE(dying.succeeds());
+    signal("died");
+    ASSERT_TRUE(workstation.succeeds());
+    ASSERT_TRUE(ChildProcess([] {
+                    const AllOrNone next(openRecord("ZAPLATK", 1), [] { return Lock(); });
+                    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{30}, Array{20}}));
+                }).succeeds());
+}
+
+TEST_P(Tables, KeepTogetherTheWritesOfTwoWorkstationsOfTheSameProcessNumber) {
+    if (onSql())
+        GTEST_SKIP() << "a transaction has no name";
+    for (const int amount : {1, 2})
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    closeFirmDatabase();
+    // Each runs as the first process of a namespace of its own, as in a container.
+    const auto firstInANamespace = [](const std::function<void()>& work) {
+        return [work] {
+            if (unshare(CLONE_NEWPID) != 0)
+                throw RuntimeError("no namespace of processes can be made");
+            ChildProcess first([&] {
+                EXPECT_EQ(getpid(), 1);
+                work();
+            });
+            EXPECT_TRUE(first.succeeds());
+        };
+    };
+    if (!ChildProcess(firstInANamespace([] {})).succeeds())
+        GTEST_SKIP() << "no namespace of processes can be made here";
+    const std::string stopped = root() + "/stopped";
+    ChildProcess dying(firstInANamespace([&] {
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone together(first, [] { return Lock(); });
+        first.set("KWOTA", 10);
+        replaceFile(stopped, "");
+        while (pathExists(stopped))
+            std::this_thread::sleep_for(10ms);
+        std::_Exit(0);
+    }));
+    ASSERT_TRUE(eventually([&] { return pathExists(stopped); }));
+    ASSERT_TRUE(ChildProcess(firstInANamespace([] {
+                    const RowView second = openRecord("ZAPLATK", 2);
+                    const AllOrNone together(second, [] { return Lock(); });
+                    second.set("KWOTA", 20);
+                    together.keep();
+                })).succeeds());
+    removeFile(stopped);
+    ASSERT_TRUE(dying.succeeds());
+    ASSERT_TRUE(ChildProcess([] {
+                    const AllOrNone next(openRecord("ZAPLATK", 1), [] { return Lock(); });
+                    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{1}, Array{20}}));
+                }).succeeds());
 }
 
 }  // namespace

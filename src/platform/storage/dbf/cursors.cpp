@@ -35,8 +35,12 @@ public:
     int recordNumber() const final { return number_; }
 
     Value read(std::size_t field) final { return file_->read(number_, field); }
-    void write(std::span<const Change> changes) final { file_->write(number_, changes); }
-    void erase() final { file_->erase(number_); }
+    void write(std::span<const Change> changes) final {
+        writeAfterAbandonedGroups(file_->records().path(), [&] { file_->write(number_, changes); });
+    }
+    void erase() final {
+        writeAfterAbandonedGroups(file_->records().path(), [&] { file_->erase(number_); });
+    }
 
     Lock lock(std::chrono::milliseconds patience) final {
         Lock held = file_->records().lockRecord(number_, patience);
@@ -45,18 +49,14 @@ public:
     }
 
     Lock append(std::span<const Change> changes) final {
-        Lock held = file_->append(changes);
+        Lock held;
+        writeAfterAbandonedGroups(file_->records().path(), [&] { held = file_->append(changes); });
         number_ = file_->records().count();
         return held;
     }
 
-    void undoAbandonedGroups() final {
-        dbf::undoAbandonedGroupsBeforeAGroup(std::filesystem::path(file_->records().path()).parent_path());
-    }
-
-    std::unique_ptr<WriteGroup> groupWrites() final {
-        return dbf::groupWrites(std::filesystem::path(file_->records().path()).parent_path());
-    }
+    void undoAbandonedGroups() final { dbf::undoAbandonedGroups(folder()); }
+    std::unique_ptr<WriteGroup> groupWrites() final { return dbf::groupWrites(folder()); }
 
     /// To the next record that is not deleted; from no record, to the first.
     void advance() {
@@ -67,6 +67,8 @@ public:
     }
 
 protected:
+    std::string folder() const { return std::filesystem::path(file_->records().path()).parent_path(); }
+
     virtual int nextAfter(int number) = 0;
 
     int countNow() {

@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime.hpp"
 #include "platform/storage/dbf/cursors.hpp"
 #include "platform/storage/dbf/damage_marks.hpp"
+#include "platform/storage/dbf/table_file.hpp"
 
 namespace vostrel {
 namespace {

@@ -12,12 +12,6 @@ namespace vostrel {
 /// This call is what notices the writes of other processes, so it is made anew for each query.
 std::shared_ptr<Table> findDbfTable(const std::string& path);
 
-namespace dbf {
-class TableFile;
-/// The same table's file, which its cursors share.
-std::shared_ptr<TableFile> findTableFile(const std::string& path);
-}  // namespace dbf
-
 /// Makes an empty table in CP852, with a memo file if it needs one. A table that is there is left alone.
 void createDbfTable(const std::string& path, const Layout& layout);
 

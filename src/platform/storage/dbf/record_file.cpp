@@ -6,7 +6,6 @@
 #include "platform/runtime/cursor.hpp"
 #include "platform/runtime/scope_exit.hpp"
 #include "platform/storage/dbf/damage_marks.hpp"
-#include "platform/storage/dbf/write_journal.hpp"
 
 namespace vostrel::dbf {
 namespace {
@@ -27,7 +26,17 @@ std::chrono::milliseconds clockTick(const FileStamp& stamp) {
     return wholeSeconds ? 2100ms : 50ms;
 }
 
+void tellOfWrite(const RecordFile& file, int number, std::string_view before, std::string_view after) {
+    if (const BeforeRecordWrite told = beforeRecordWrite())
+        told(file, number, before, after);
+}
+
 }  // namespace
+
+BeforeRecordWrite& beforeRecordWrite() {
+    static BeforeRecordWrite told = nullptr;
+    return told;
+}
 
 RecordFile::RecordFile(std::string path)
     : reader_(std::move(path), BinaryFile::Access::read),
@@ -130,7 +139,7 @@ void RecordFile::overwrite(int number, std::string_view old, std::string_view re
         const auto changed = [&](std::string_view bytes) {
             return std::string_view(bytes.begin() + first, bytes.begin() + end);
         };
-        noteOverwrite(path(), number, old, record);
+        tellOfWrite(*this, number, old, record);
         // The write is counted first, so that others notice it even if this process is killed at once.
         writePreamble(count_);
         writer_->write(offsetOf(number) + first, changed(record), changed(old));
@@ -140,7 +149,7 @@ void RecordFile::overwrite(int number, std::string_view old, std::string_view re
 }
 
 void RecordFile::append(std::string_view record) {
-    noteAppend(path(), count_ + 1, record);
+    tellOfWrite(*this, count_ + 1, {}, record);
     const std::int64_t offset = offsetOf(count_ + 1);
     // Some programs read up to the end mark and ignore the count, so the mark stays until the record is whole.
     const std::string hidden = endMark + std::string(record.substr(1)) + endMark;
@@ -149,6 +158,19 @@ void RecordFile::append(std::string_view record) {
     writePreamble(count_ + 1);
     remember(reader_.stamp());
     keep(++count_, record);
+}
+
+std::string RecordFile::uncountedRecord() const {
+    return reader_.readUpTo(offsetOf(count_ + 1), header_.recordSize);
+}
+
+void RecordFile::hideUncountedRecord() {
+    const std::string held = uncountedRecord();
+    if (held.empty() || held.front() == endMark)
+        return;
+    writePreamble(count_);
+    writer_->write(offsetOf(count_ + 1), std::string(1, endMark), held.substr(0, 1));
+    remember(reader_.stamp());
 }
 
 /// A file's time is too coarse to tell a write from the one just before. Until it can, the count of writes does.

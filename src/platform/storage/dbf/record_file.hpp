@@ -15,6 +15,14 @@
 
 namespace vostrel::dbf {
 
+class RecordFile;
+
+/// Told of each write to a record before it is made, while writers are kept out of the file: the record's bytes
+/// before and after, and none before for one that is appended. It may refuse the write by raising an error.
+using BeforeRecordWrite = void (*)(const RecordFile& file, int number, std::string_view before, std::string_view after);
+/// Whom the record files tell; no one until set.
+BeforeRecordWrite& beforeRecordWrite();
+
 /// The records of a table's file as bytes, shared with other processes.
 ///
 /// The pages that were read are kept until someone else writes to the file. They are copies: a mapping
@@ -50,11 +58,16 @@ public:
     /// False when another workstation has held the record all that time.
     Lock lockRecord(int number, std::chrono::milliseconds patience);
 
-    /// Keeps out all other readers and writers, and catches up. The next three are called under it.
+    /// Keeps out all other readers and writers, and catches up. The next five are called under it.
     Lock beginWrite();
     std::string storedRecord(int number) const;
     void overwrite(int number, std::string_view old, std::string_view record);
     void append(std::string_view record);
+    /// What the place of the record right past the count holds, as far as the file goes, where a writer that was
+    /// stopped may have left an append that it did not count.
+    std::string uncountedRecord() const;
+    /// Marks that place as the end, so that no program that reads up to the end mark takes it for a record.
+    void hideUncountedRecord();
 
 private:
     bool seemsUnchanged(const FileStamp& now);

@@ -52,18 +52,29 @@ Lock TableFile::append(std::span<const Change> changes) {
     return lock;
 }
 
-bool TableFile::putBack(int number, std::string_view written, std::string_view before) {
-    // An append that did not finish left no counted record.
-    records_.catchUp();
-    if (number > records_.count())
-        return true;
-    bool heldWritten = false;
-    rewrite(number, [&](std::string& record) {
-        heldWritten = record == written;
-        if (heldWritten)
-            record = before;
-    });
-    return heldWritten || records_.record(number) == before;
+TableFile::Held TableFile::held(int number) {
+    const Lock writing = records_.beginWrite();
+    if (number <= records_.count())
+        return {Held::Place::counted, records_.storedRecord(number)};
+    if (number == records_.count() + 1)
+        return {Held::Place::uncounted, records_.uncountedRecord()};
+    return {Held::Place::beyond, {}};
+}
+
+void TableFile::putBack(int number, std::string_view before) {
+    const Lock lock = lockForWrite(number);
+    const Lock writing = records_.beginWrite();
+    const ScopedValue underWrite(writing_, true);
+    if (number > records_.count()) {
+        if (number == records_.count() + 1)
+            records_.hideUncountedRecord();
+        return;
+    }
+    const std::string old = records_.storedRecord(number);
+    if (old == before)
+        return;
+    records_.overwrite(number, old, before);
+    reindex(number, before);
 }
 
 std::optional<std::int64_t> TableFile::nextMemoStart(std::int64_t block, bool afresh) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,9 +38,18 @@ public:
     void erase(int number);
     /// The new record is the last one. Answers its lock.
     Lock append(std::span<const Change> changes);
-    /// Writes the bytes of a record as they were before, where it still holds those that were written over them.
-    /// False where it holds anything else, as when another process has written it since.
-    bool putBack(int number, std::string_view written, std::string_view before);
+    // The undo of a group of writes reads and writes records as bytes, under the table's write lock, and a table
+    // that is marked damaged takes them too: they put back what the table held before the group.
+
+    /// What a record holds. Past the count, what the place right past it holds, where a writer that was stopped may
+    /// have left an append that it did not count.
+    struct Held {
+        enum class Place { counted, uncounted, beyond } place;
+        std::string bytes;
+    };
+    Held held(int number);
+    /// Writes a record's bytes as they were before. The place right past the count is marked as the end instead.
+    void putBack(int number, std::string_view before);
 
 private:
     std::optional<std::int64_t> nextMemoStart(std::int64_t block, bool afresh);
@@ -70,5 +80,9 @@ private:
     std::string wantedKey_;
     std::string storedKey_;
 };
+
+/// The process's one table in the file at a path, which all its cursors share; null when there is no such file. A
+/// file that is damaged raises an error that names it. Made where the tables are opened.
+std::shared_ptr<TableFile> findTableFile(const std::string& path);
 
 }  // namespace vostrel::dbf

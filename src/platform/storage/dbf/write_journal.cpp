@@ -8,86 +8,149 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
+#include <random>
 #include <ranges>
+#include <set>
+#include <string_view>
 
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/runtime/scope_exit.hpp"
-#include "platform/storage/dbf/dbf_storage.hpp"
 #include "platform/storage/dbf/header.hpp"
 #include "platform/storage/dbf/table_file.hpp"
 
-// A journal is the file "cofanie-<process>-<number>.jrn" in the journals' folder. It begins with the line of
+// A journal is the file "cofanie-<process>-<random>.jrn" in the journals' folder. It begins with the line of
 // `heading`, and then holds one entry for each write, in the order in which they were made:
 //
-//     <kind> <record number> <length of the path> <length of a record>\n<path><before><after>\n
+//     <kind> <record number> <length of the path> <length of a record> <check of the line> <check of the rest>\n
+//     <path><before><after>\n
 //
 // where the kind is O for a record written over, with its bytes before and after, or A for one appended, with its
-// bytes after alone. An entry is written whole before its write is made, so one that is cut short was never made.
+// bytes after alone, and the path is the table's within the journal's folder. The checks are FNV-1a sums, in hex, of
+// the line before them and of the bytes after it. An entry is written whole before its write is made, so one that is
+// cut short at the end was never made; one that is garbled makes the journal unreadable, and it stays.
+//
 // A process makes its journal for its first group, and cuts it back to its heading as each group is kept or undone.
 // It holds the lock of the journal's first byte for as long as it lives: a journal whose lock can be taken is that of
-// a process that died, and its entries are a group that was neither kept nor undone. It is made under another name,
-// and named once it is locked. Entries are written to the system, not flushed to the disk: they outlast the process,
-// not the machine.
+// a process that died, and its entries are a group that was neither kept nor undone. It is made only where no file has
+// its name, which has a random part, so no journal ever takes the name of another, even one of a process of the same
+// number in another container or on another machine. It is locked before its heading is written, and one found with
+// no more than that and unlocked is removed. Entries are written to the system, not flushed to the disk: they outlast
+// the process, not the machine.
 namespace vostrel::dbf {
 namespace {
 
-constexpr std::string_view heading = "vostrel undo journal 1\n";
+using namespace std::chrono_literals;
+
+constexpr std::string_view heading = "vostrel undo journal 2\n";
 constexpr std::string_view prefix = "cofanie-";
 constexpr std::string_view extension = ".jrn";
-constexpr std::string_view draftExtension = ".new";
+/// How long an undo waits for each record that a workstation holds, before it is left to the next try.
+constexpr std::chrono::milliseconds undoPatience = 2s;
 
 struct Entry {
     char kind;
-    std::string path;
+    /// The table's path within the journal's folder.
+    std::string table;
     int number;
     std::string before;
     std::string after;
+
+    /// What the record held before the write: an appended one is deleted, or past the count.
+    std::string undone() const { return kind == 'O' ? before : std::string(1, deletedMark) + after.substr(1); }
 };
 
-std::string entryBytes(const Entry& entry) {
-    std::string bytes = std::string(1, entry.kind) + ' ' + std::to_string(entry.number) + ' ' +
-                        std::to_string(entry.path.size()) + ' ' + std::to_string(entry.after.size()) + '\n';
-    return bytes.append(entry.path).append(entry.before).append(entry.after).append("\n");
+/// Goes on from the sum of the bytes before these, if any.
+std::uint32_t checkOf(std::string_view bytes, std::uint32_t sum = 2'166'136'261U) {
+    for (const char byte : bytes)
+        sum = (sum ^ static_cast<unsigned char>(byte)) * 16'777'619U;
+    return sum;
 }
 
-/// The entries that were written whole, in their order.
-std::vector<Entry> parsedEntries(std::string_view bytes) {
-    std::vector<Entry> entries;
+std::string hex(std::uint32_t number) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", number);
+    return text;
+}
+
+std::string entryBytes(const Entry& entry) {
+    std::string line = std::string(1, entry.kind) + ' ' + std::to_string(entry.number) + ' ' +
+                       std::to_string(entry.table.size()) + ' ' + std::to_string(entry.after.size());
+    const std::uint32_t restCheck = checkOf(entry.after, checkOf(entry.before, checkOf(entry.table)));
+    line += ' ' + hex(checkOf(line)) + ' ' + hex(restCheck) + '\n';
+    line.reserve(line.size() + entry.table.size() + entry.before.size() + entry.after.size() + 1);
+    return line.append(entry.table).append(entry.before).append(entry.after).append("\n");
+}
+
+/// A path within a folder that stays in it: no folder above, no root, no empty names.
+bool staysWithin(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    for (const auto name : std::views::split(path, '/')) {
+        const std::string_view part(name.begin(), name.end());
+        if (part.empty() || part == "." || part == "..")
+            return false;
+    }
+    return true;
+}
+
+/// The entries that were written whole, in their order; none when the journal cannot be read.
+std::optional<std::vector<Entry>> parsedEntries(std::string_view bytes) {
+    constexpr std::size_t longestLine = 80;
     if (!bytes.starts_with(heading))
-        return entries;
+        return std::nullopt;
     bytes.remove_prefix(heading.size());
-    for (;;) {
+    std::vector<Entry> entries;
+    while (!bytes.empty()) {
         const std::size_t lineEnd = bytes.find('\n');
-        if (lineEnd == std::string_view::npos)
-            return entries;
+        if (lineEnd == std::string_view::npos)  // cut short, unless it is garbled
+            return bytes.size() <= longestLine ? std::optional(entries) : std::nullopt;
+        if (lineEnd > longestLine)
+            return std::nullopt;
+        const std::string line(bytes.substr(0, lineEnd));
         Entry entry{};
         std::size_t pathSize = 0;
         std::size_t recordSize = 0;
-        const std::string line(bytes.substr(0, lineEnd));
-        char kind = 0;
-        if (std::sscanf(line.c_str(), "%c %d %zu %zu", &kind, &entry.number, &pathSize, &recordSize) != 4 ||
-            (kind != 'O' && kind != 'A'))
-            return entries;
-        entry.kind = kind;
-        if (pathSize > bytes.size() || recordSize > bytes.size())
-            return entries;
-        const std::size_t records = kind == 'O' ? 2 : 1;
+        unsigned lineCheck = 0;
+        unsigned restCheck = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "%c %d %zu %zu %8x %8x%n", &entry.kind, &entry.number, &pathSize, &recordSize,
+                        &lineCheck, &restCheck, &used) != 6 ||
+            static_cast<std::size_t>(used) != line.size() || line.size() < 18 ||
+            checkOf(std::string_view(line).substr(0, line.size() - 18)) != lineCheck ||
+            (entry.kind != 'O' && entry.kind != 'A') || entry.number < 1 || recordSize < 1 || pathSize > bytes.size() ||
+            recordSize > bytes.size())
+            return std::nullopt;
+        const std::size_t records = entry.kind == 'O' ? 2 : 1;
         const std::size_t size = lineEnd + 1 + pathSize + records * recordSize + 1;
-        if (bytes.size() < size || bytes[size - 1] != '\n')
-            return entries;
-        std::string_view rest = bytes.substr(lineEnd + 1);
-        entry.path = rest.substr(0, pathSize);
-        rest.remove_prefix(pathSize);
-        if (kind == 'O') {
-            entry.before = rest.substr(0, recordSize);
-            rest.remove_prefix(recordSize);
-        }
-        entry.after = rest.substr(0, recordSize);
+        if (bytes.size() < size)
+            return entries;  // cut short as it was written: its write was never made
+        const std::string_view rest = bytes.substr(lineEnd + 1, size - lineEnd - 2);
+        if (bytes[size - 1] != '\n' || checkOf(rest) != restCheck)
+            return std::nullopt;
+        entry.table = rest.substr(0, pathSize);
+        if (!staysWithin(entry.table))
+            return std::nullopt;
+        if (entry.kind == 'O')
+            entry.before = rest.substr(pathSize, recordSize);
+        entry.after = rest.substr(pathSize + (records - 1) * recordSize, recordSize);
         entries.push_back(std::move(entry));
         bytes.remove_prefix(size);
     }
+    return entries;
+}
+
+/// Whether the path still names the open file.
+bool isNamed(int descriptor, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+           opened.st_dev == named.st_dev;
 }
 
 bool lockFirstByte(int descriptor) {
@@ -103,42 +166,161 @@ void tell(const std::string& text) {
         notes(text);
 }
 
-/// Puts back what the entry's write changed, through the table's own writes, unless it has been written since.
-void undo(const Entry& entry) {
-    const std::shared_ptr<TableFile> table = findTableFile(entry.path);
-    std::string before = entry.before;
-    if (entry.kind == 'A')
-        before = std::string(1, deletedMark) + entry.after.substr(1);
-    if (!table || !table->putBack(entry.number, entry.after, before))
-        tell(entry.path + ": the record " + std::to_string(entry.number) +
-             " has been written since a group of writes that is being undone wrote it, so it is left as it is");
+std::string folderFor(const std::string& tableFolder) {
+    return journalFolder().empty() ? nativePath(tableFolder) : nativePath(journalFolder());
+}
+
+/// Why a group cannot be undone whole now.
+struct Obstacle {
+    std::string text;
+    /// Whether it lasts until the user acts, as a table changed since does; a record that a workstation holds does not.
+    bool lasting;
+};
+
+using Tables = std::map<std::string, std::shared_ptr<TableFile>>;
+
+/// The tables that the entries name, within the folder; none where one is missing or cannot be opened.
+Tables tablesOf(const std::string& folder, const std::vector<Entry>& entries, std::vector<Obstacle>& obstacles) {
+    Tables tables;
+    for (const Entry& entry : entries) {
+        if (tables.contains(entry.table))
+            continue;
+        std::shared_ptr<TableFile>& table = tables[entry.table];
+        try {
+            table = findTableFile(nativePath(folder + '/' + entry.table));
+            if (!table)
+                obstacles.push_back({entry.table + " is missing", true});
+        } catch (const std::exception& error) {
+            obstacles.push_back({error.what(), true});
+        }
+    }
+    return obstacles.empty() ? tables : Tables();
+}
+
+/// Why a record that the entries from `first` to `last` wrote cannot be put back; nothing when it holds what `last`
+/// left, or already what it held before `first`. `last` may be the group's last write, which may have been stopped
+/// before it was made, or half way.
+std::optional<std::string> whyNotAsLeft(const Entry& first, const Entry& last, bool lastOfGroup,
+                                        const TableFile::Held& now) {
+    using Place = TableFile::Held::Place;
+    const std::string gone = "is gone: the table has fewer records than the group left (it was packed or replaced)";
+    if (now.place == Place::beyond)
+        return gone;
+    if (now.place == Place::uncounted) {
+        // An append stopped before its count: the undo hides what it left.
+        const bool leftByIt = now.bytes.empty() || now.bytes.front() == endMark || now.bytes == last.after;
+        return first.kind == 'A' && &first == &last && leftByIt ? std::nullopt : std::optional(gone);
+    }
+    if (now.bytes == last.after || now.bytes == first.undone())
+        return std::nullopt;
+    const auto fromEither = [&](std::size_t at) {
+        return now.bytes[at] == last.before[at] || now.bytes[at] == last.after[at];
+    };
+    const bool halfWritten = lastOfGroup && last.kind == 'O' && now.bytes.size() == last.after.size() &&
+                             std::ranges::all_of(std::views::iota(std::size_t{0}, now.bytes.size()), fromEither);
+    return halfWritten ? std::nullopt : std::optional<std::string>("has been written since the group wrote it");
+}
+
+/// Undoes the entries, last first, whole or not at all: each record must still hold what the group left in it, or
+/// already what it held before. Each record stays locked from the check to its undo, and they are locked in the order
+/// of their tables and numbers, as every undo locks them. Answers what stands in the way, none once all is undone.
+/// `undone` is told after each entry is.
+std::vector<Obstacle> undoWhole(const std::string& folder, const std::vector<Entry>& entries,
+                                const std::function<void()>& undone) {
+    std::vector<Obstacle> obstacles;
+    Tables tables = tablesOf(folder, entries, obstacles);
+    if (!obstacles.empty())
+        return obstacles;
+
+    // The first and the last entry of each record.
+    std::map<std::pair<std::string, int>, std::pair<const Entry*, const Entry*>> records;
+    for (const Entry& entry : entries)
+        records.try_emplace({entry.table, entry.number}, &entry, &entry).first->second.second = &entry;
+    std::vector<Lock> held;
+    for (const auto& [record, firstAndLast] : records) {
+        const auto& [table, number] = record;
+        const std::string named = table + ": the record " + std::to_string(number) + ' ';
+        Lock lock = tables[table]->records().lockRecord(number, undoPatience);
+        if (!lock) {
+            obstacles.push_back({named + "is held by another workstation", false});
+            continue;
+        }
+        held.push_back(std::move(lock));
+        const auto& [first, last] = firstAndLast;
+        try {
+            if (const auto why = whyNotAsLeft(*first, *last, last == &entries.back(), tables[table]->held(number)))
+                obstacles.push_back({named + *why, true});
+        } catch (const std::exception& error) {
+            obstacles.push_back({error.what(), true});
+        }
+    }
+    if (!obstacles.empty())
+        return obstacles;
+
+    for (const Entry& entry : std::ranges::reverse_view(entries)) {
+        tables[entry.table]->putBack(entry.number, entry.undone());
+        undone();
+    }
+    return obstacles;
+}
+
+/// The user's part, once a group cannot be undone whole.
+std::string whatIsLeft(const std::string& journal, const std::vector<Entry>& entries,
+                       const std::vector<Obstacle>& obstacles) {
+    std::set<std::string> tables;
+    for (const Entry& entry : entries)
+        tables.insert(entry.table);
+    std::string text = journal +
+                       ": a group of writes that was stopped half done cannot be undone whole, so none of it "
+                       "is undone, and its journal stays; ";
+    for (const Obstacle& obstacle : obstacles)
+        text += obstacle.text + "; ";
+    if (tables.empty()) {
+        text += "which tables it wrote cannot be told. Until it is undone, no group of writes begins. ";
+    } else {
+        text += "it wrote ";
+        for (const std::string& table : tables)
+            text += table + (table == *tables.rbegin() ? "" : ", ");
+        text += ". Until it is undone, no group of writes begins, nor any write to a record that it wrote. ";
+    }
+    if (std::ranges::any_of(obstacles, &Obstacle::lasting))
+        return text + "Restore " + (tables.empty() ? "the firm's tables" : "these tables") +
+               " from a copy made before the stop, or put their records right by hand, and then remove the journal.";
+    return text + "It is tried again at the next group of writes, once the workstation lets go of the record.";
 }
 
 /// A process's journal, locked by it for as long as it lives, and empty but for its heading between groups.
 class Journal {
+    static constexpr int mostTries = 100;
+
 public:
     explicit Journal(std::string folder) : folder_(std::move(folder)), owner_(getpid()) {
-        static int made = 0;
-        std::string draft;
-        do {
-            // A process of the same number that died may have left one.
-            const std::string name = std::string(prefix) + std::to_string(owner_) + '-' + std::to_string(++made);
-            draft = nativePath(folder_ + '/' + name + std::string(draftExtension));
+        std::random_device random;
+        for (int tries = 1;; ++tries) {
+            const std::string name = std::string(prefix) + std::to_string(owner_) + '-' + hex(random()) + hex(random());
             path_ = nativePath(folder_ + '/' + name + std::string(extension));
-            descriptor_ = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (descriptor_ < 0 && errno == EEXIST);
-        if (descriptor_ < 0)
-            failOnFile(draft, "cannot be made");
-        try {
-            if (!lockFirstByte(descriptor_))
-                failOnFile(draft, "cannot be locked");
-            append(heading);
-            if (rename(draft.c_str(), path_.c_str()) != 0)
+            const int descriptor = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor < 0 && (errno != EEXIST || tries == mostTries))
                 failOnFile(path_, "cannot be made");
-        } catch (...) {
-            close(descriptor_);
-            unlink(draft.c_str());
-            throw;
+            if (descriptor < 0)
+                continue;
+            // Another process may have taken it, empty and unlocked, for one that a process left when it died, and
+            // removed it.
+            if (lockFirstByte(descriptor) && isNamed(descriptor, path_)) {
+                try {
+                    write(descriptor, 0, heading);
+                } catch (...) {
+                    close(descriptor);
+                    unlink(path_.c_str());
+                    throw;
+                }
+                descriptor_ = descriptor;
+                end_ = std::ssize(heading);
+                return;
+            }
+            close(descriptor);
+            if (tries == mostTries)
+                failOnFile(path_, "cannot be locked");
         }
     }
     Journal(const Journal&) = delete;
@@ -152,27 +334,37 @@ public:
     }
 
     const std::string& folder() const { return folder_; }
+    const std::string& path() const { return path_; }
     bool isOwn() const { return owner_ == getpid(); }
     std::size_t size() const { return entries_.size(); }
 
     void note(Entry entry) {
-        if (undoing_)
-            return;
         const std::int64_t start = end_;
-        append(entryBytes(entry));
+        const std::string bytes = entryBytes(entry);
+        try {
+            write(descriptor_, end_, bytes);
+        } catch (...) {
+            // What was written of the entry is cut away, so that the journal ends whole.
+            if (ftruncate(descriptor_, end_) != 0)
+                abandoned_ = true;
+            throw;
+        }
+        end_ += std::ssize(bytes);
         entries_.emplace_back(std::move(entry), start);
     }
 
-    /// Undoes the entries from the last down to the one at the mark, and forgets them.
-    void undoDownTo(std::size_t mark) {
-        const ScopedValue undoing(undoing_, true);
-        while (entries_.size() > mark) {
-            undo(entries_.back().first);
-            // The journal no longer holds what is undone, so that a process that dies now does not undo it again
-            // over what others write next.
-            cutAt(entries_.back().second);
-            entries_.pop_back();
-        }
+    std::vector<Entry> entriesFrom(std::size_t mark) const {
+        std::vector<Entry> entries;
+        for (const auto& entry : entries_ | std::views::drop(mark))
+            entries.push_back(entry.first);
+        return entries;
+    }
+
+    /// The journal no longer holds the last entry, so that a process that dies now does not undo it again over what
+    /// others write next.
+    void forgetLast() {
+        cutAt(entries_.back().second);
+        entries_.pop_back();
     }
 
     /// Forgets every entry: a process that dies from now on undoes none of their writes.
@@ -186,16 +378,15 @@ public:
     void abandon() { abandoned_ = true; }
 
 private:
-    void append(std::string_view bytes) {
+    void write(int descriptor, std::int64_t offset, std::string_view bytes) const {
         for (std::size_t done = 0; done < bytes.size();) {
             const ssize_t count =
-                pwrite(descriptor_, bytes.data() + done, bytes.size() - done, end_ + static_cast<std::int64_t>(done));
+                pwrite(descriptor, bytes.data() + done, bytes.size() - done, offset + static_cast<std::int64_t>(done));
             if (count >= 0)
                 done += static_cast<std::size_t>(count);
             else if (errno != EINTR)
                 failOnFile(path_, "cannot be written");
         }
-        end_ += std::ssize(bytes);
     }
 
     void cutAt(std::int64_t end) {
@@ -210,7 +401,6 @@ private:
     int descriptor_ = -1;
     std::int64_t end_ = 0;
     std::vector<std::pair<Entry, std::int64_t>> entries_;
-    bool undoing_ = false;
     bool abandoned_ = false;
 };
 
@@ -223,11 +413,20 @@ public:
     OthersJournals& operator=(const OthersJournals&) = delete;
     ~OthersJournals() { forget(); }
 
-    bool mayHaveChanged(const std::string& folder) const {
+    // The folder is asked through the descriptor that is held open, which is cheaper than its path. A folder put in the
+    // place of that one is another, which a look goes into.
+
+    bool mayHaveChanged(const std::string& folder) const { return folderMayHaveChanged(folder) || anyLetGo(); }
+
+    /// Whether a journal may have been made or removed since the last look.
+    bool folderMayHaveChanged(const std::string& folder) const {
         struct stat status {};
-        if (folder != folder_ || stat(folder.c_str(), &status) != 0 || !sameTime(status.st_mtim, changed_) ||
-            !settled(status.st_mtim))
-            return true;
+        return folder != folder_ || fstat(folderDescriptor_, &status) != 0 || status.st_nlink == 0 ||
+               !sameTime(status.st_mtim, changed_) || !settled(status.st_mtim);
+    }
+
+    /// Whether the owner of a journal that the last look found has died.
+    bool anyLetGo() const {
         return std::ranges::any_of(descriptors_, [](int descriptor) {
             struct flock range {};
             range.l_type = F_WRLCK;
@@ -241,7 +440,8 @@ public:
     void lookingInto(const std::string& folder) {
         forget();
         struct stat status {};
-        if (stat(folder.c_str(), &status) != 0)
+        folderDescriptor_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folderDescriptor_ < 0 || fstat(folderDescriptor_, &status) != 0)
             return;
         folder_ = folder;
         changed_ = status.st_mtim;
@@ -270,12 +470,24 @@ private:
         for (const int descriptor : descriptors_)
             close(descriptor);
         descriptors_.clear();
+        if (folderDescriptor_ >= 0)
+            close(folderDescriptor_);
+        folderDescriptor_ = -1;
         folder_.clear();
     }
 
     std::string folder_;
+    int folderDescriptor_ = -1;
     timespec changed_{};
     std::vector<int> descriptors_;
+};
+
+/// A dead process's group that the last look could not undo whole.
+struct Stuck {
+    std::string folder;
+    std::string text;
+    /// The native paths of the tables and the numbers of the records that it wrote.
+    std::set<std::pair<std::string, int>> records;
 };
 
 struct JournalFolder {
@@ -286,26 +498,156 @@ struct Journals {
     std::unique_ptr<Journal> own;
     /// Whether a group is open, whose writes are noted in `own`.
     bool inGroup = false;
+    /// Whether a group's writes are being undone, which are noted nowhere.
+    bool undoing = false;
     OthersJournals others;
+    std::vector<Stuck> stuck;
+    /// How a cursor's write that is being made looks for the groups of processes that died.
+    enum class Looking { no, first, done } looking = Looking::no;
+    /// The generation of each table as this process wrote it last, once it had found that no group that died since
+    /// the look before could have written it.
+    std::map<FileStamp::Identity, std::uint64_t> checked;
 };
+
+/// Stops a write, before it is made, so that the groups of processes that died may be undone first.
+struct LookFirst {};
 
 Journals& journals() {
     return Runtime::state<Journals>();
 }
 
-void undoAbandonedGroups(const std::string& folder, Journals& known);
+enum class Found { live, undone, stuck };
+
+/// Undoes the journal at the path, whole, unless its owner lives, and removes it once it is undone.
+Found undoIfAbandoned(const std::string& folder, const std::string& path, Journals& known) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return Found::undone;
+        failOnFile(path, "cannot be opened for writing");
+    }
+    const ScopeExit closing([&] { close(descriptor); });
+    if (!lockFirstByte(descriptor))
+        return Found::live;
+    // Another process may have undone it between the opening and the lock.
+    if (!isNamed(descriptor, path))
+        return Found::undone;
+    const std::string bytes = readFile(path).value_or("");
+    // One that holds no more than the heading has no group, or is being made by a process that finds it gone once it
+    // has locked it, and makes another.
+    if (heading.starts_with(bytes)) {
+        unlink(path.c_str());
+        return Found::undone;
+    }
+    const std::optional<std::vector<Entry>> entries = parsedEntries(bytes);
+    std::vector<Obstacle> obstacles;
+    if (!entries) {
+        obstacles.push_back({"its journal cannot be read, as its heading or one of its entries is garbled", true});
+    } else {
+        const ScopedValue undoing(known.undoing, true);
+        obstacles = undoWhole(folder, *entries, [] {});
+    }
+    if (!obstacles.empty()) {
+        Stuck stuck{folder, whatIsLeft(path, entries.value_or(std::vector<Entry>()), obstacles), {}};
+        for (const Entry& entry : entries.value_or(std::vector<Entry>()))
+            stuck.records.emplace(nativePath(folder + '/' + entry.table), entry.number);
+        known.stuck.push_back(std::move(stuck));
+        return Found::stuck;
+    }
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        failOnFile(path, "cannot be removed");
+    return Found::undone;
+}
+
+void lookInto(const std::string& folder, Journals& known) {
+    known.others.lookingInto(folder);
+    known.stuck.clear();
+    for (const std::string& name : listFolder(folder)) {
+        if (!name.starts_with(prefix) || !name.ends_with(extension))
+            continue;
+        // This process's own journal is among those whose owner lives.
+        const std::string path = nativePath(folder + '/' + name);
+        if (undoIfAbandoned(folder, path, known) == Found::live)
+            known.others.found(path);
+    }
+}
+
+/// Looks for the groups of dead processes where they may be, and raises the error of one that is left.
+void undoAbandoned(const std::string& folder, Journals& known) {
+    const bool triedBefore =
+        std::ranges::any_of(known.stuck, [&](const Stuck& stuck) { return stuck.folder == folder; });
+    if (triedBefore || known.others.mayHaveChanged(folder))
+        lookInto(folder, known);
+    for (const Stuck& stuck : known.stuck)
+        if (stuck.folder == folder)
+            throw RuntimeError(stuck.text);
+}
+
+/// The native path of a table within the journal's folder.
+std::string withinFolder(const std::string& folder, const std::string& table) {
+    const bool within = table.size() > folder.size() + 1 && table.starts_with(folder) && table[folder.size()] == '/';
+    std::string path = within ? table.substr(folder.size() + 1) : "";
+    if (!staysWithin(path))
+        throw RuntimeError(table + ": is not in the folder " + folder +
+                           " of the firm's tables, so its writes cannot be kept together with theirs");
+    return path;
+}
+
+constexpr std::string_view abandonedGroup =
+    "a group of writes that could not be undone whole has ended, so no more writes are made in the group that it was "
+    "begun in";
+
+/// Whether a group of a process that died may have written the table since this process last looked into the
+/// journals' folder. No system call is made unless another process has written the table since this one last did,
+/// or the last look found the journals of others: a group that wrote it since made its journal after that look, and
+/// one that wrote it before has a journal that the look found, whose owner may have died since.
+bool mayHaveAbandonedWrites(const RecordFile& file, Journals& known) {
+    const bool lookedJustNow = known.looking == Journals::Looking::done;
+    if (!lookedJustNow && known.others.anyLetGo())
+        return true;
+    const auto [checked, unknown] = known.checked.try_emplace(file.identity(), file.generation());
+    if (!unknown && checked->second == file.generation())
+        return false;
+    if (!lookedJustNow &&
+        known.others.folderMayHaveChanged(folderFor(std::filesystem::path(file.path()).parent_path().string())))
+        return true;
+    checked->second = file.generation();
+    return false;
+}
+
+/// Told of each record's write by the table files.
+void beforeRecordWritten(const RecordFile& file, int number, std::string_view before, std::string_view after) {
+    Journals& known = journals();
+    if (known.undoing)
+        return;
+    if (known.looking != Journals::Looking::no && !known.inGroup && mayHaveAbandonedWrites(file, known))
+        throw LookFirst{};
+    for (const Stuck& stuck : known.stuck)
+        if (stuck.records.contains({file.path(), number}))
+            throw RuntimeError(stuck.text);
+    if (!known.inGroup)
+        return;
+    if (!known.own)
+        throw RuntimeError(std::string(abandonedGroup));
+    const char kind = before.empty() ? 'A' : 'O';
+    known.own->note(
+        {kind, withinFolder(known.own->folder(), file.path()), number, std::string(before), std::string(after)});
+}
+
+const bool recordWritesTold = (beforeRecordWrite() = beforeRecordWritten, true);
 
 class JournalGroup final : public WriteGroup {
 public:
     explicit JournalGroup(const std::string& tableFolder) {
         Journals& known = journals();
         if (known.inGroup) {
+            if (!known.own)
+                throw RuntimeError(std::string(abandonedGroup));
             mark_ = known.own->size();
             return;
         }
-        const std::string folder = journalFolder().empty() ? tableFolder : journalFolder();
-        if (known.others.mayHaveChanged(folder))
-            undoAbandonedGroups(folder, known);
+        const std::string folder = folderFor(tableFolder);
+        undoAbandoned(folder, known);
         if (!known.own || !known.own->isOwn() || known.own->folder() != folder)
             known.own = std::make_unique<Journal>(folder);
         known.inGroup = true;
@@ -316,73 +658,43 @@ public:
 
     ~JournalGroup() override {
         Journals& known = journals();
-        try {
-            if (!kept_)
-                known.own->undoDownTo(mark_);
-        } catch (const std::exception& error) {
-            // Another journal takes its place, and the next group, here or in another process, undoes what is left.
-            tell(std::string("A group of writes could not be undone whole: ") + error.what());
-            known.own->abandon();
-            known.own.reset();
-        }
+        if (!kept_ && known.own)
+            undo(known);
         if (outermost_)
             known.inGroup = false;
     }
 
     /// Once the journal of the first group is emptied, a process that dies no longer undoes the writes.
     void keep() override {
-        if (outermost_)
+        if (outermost_ && journals().own)
             journals().own->clear();
         kept_ = true;
     }
 
 private:
+    void undo(Journals& known) const {
+        Journal& own = *known.own;
+        const std::vector<Entry> entries = own.entriesFrom(mark_);
+        std::vector<Obstacle> obstacles;
+        try {
+            const ScopedValue undoing(known.undoing, true);
+            obstacles = undoWhole(own.folder(), entries, [&] { own.forgetLast(); });
+        } catch (const std::exception& error) {
+            obstacles.push_back({error.what(), true});
+        }
+        if (obstacles.empty())
+            return;
+        // The journal stays as it is, and is left to the next group, here or in another process.
+        tell(whatIsLeft(own.path(), entries, obstacles));
+        own.abandon();
+        // The next look finds it let go, as it finds this process's journal among those of the others.
+        known.own.reset();
+    }
+
     std::size_t mark_ = 0;
     bool outermost_ = false;
     bool kept_ = false;
 };
-
-/// Undoes the journal at the path unless its owner lives, and removes it. False when its owner lives.
-bool undoIfAbandoned(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (errno == ENOENT)
-            return true;
-        failOnFile(path, "cannot be opened for writing");
-    }
-    const ScopeExit closing([&] { close(descriptor); });
-    if (!lockFirstByte(descriptor))
-        return false;
-    // Another process may have undone it between the opening and the lock.
-    struct stat opened {};
-    struct stat named {};
-    if (fstat(descriptor, &opened) != 0 || stat(path.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
-        opened.st_dev != named.st_dev)
-        return true;
-    if (!path.ends_with(extension)) {
-        unlink(path.c_str());
-        return true;
-    }
-    const std::optional<std::string> bytes = readFile(path);
-    const std::vector<Entry> entries = parsedEntries(bytes.value_or(""));
-    for (const Entry& entry : std::ranges::reverse_view(entries))
-        undo(entry);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT)
-        failOnFile(path, "cannot be removed");
-    return true;
-}
-
-void undoAbandonedGroups(const std::string& folder, Journals& known) {
-    known.others.lookingInto(folder);
-    for (const std::string& name : listFolder(folder)) {
-        if (!name.starts_with(prefix) || !(name.ends_with(extension) || name.ends_with(draftExtension)))
-            continue;
-        // This process's own journal is among those whose owner lives.
-        const std::string path = nativePath(folder + '/' + name);
-        if (!undoIfAbandoned(path))
-            known.others.found(path);
-    }
-}
 
 }  // namespace
 
@@ -399,25 +711,23 @@ std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder) {
     return std::make_unique<JournalGroup>(tableFolder);
 }
 
-void undoAbandonedGroups(const std::string& folder) {
-    undoAbandonedGroups(folder, journals());
-}
-
-void undoAbandonedGroupsBeforeAGroup(const std::string& tableFolder) {
+void undoAbandonedGroups(const std::string& tableFolder) {
     Journals& known = journals();
-    const std::string folder = journalFolder().empty() ? tableFolder : journalFolder();
-    if (!known.inGroup && known.others.mayHaveChanged(folder))
-        undoAbandonedGroups(folder, known);
+    if (!known.inGroup)
+        undoAbandoned(folderFor(tableFolder), known);
 }
 
-void noteOverwrite(const std::string& tablePath, int number, std::string_view before, std::string_view after) {
-    if (Journals& known = journals(); known.inGroup)
-        known.own->note({'O', tablePath, number, std::string(before), std::string(after)});
-}
-
-void noteAppend(const std::string& tablePath, int number, std::string_view after) {
-    if (Journals& known = journals(); known.inGroup)
-        known.own->note({'A', tablePath, number, "", std::string(after)});
+void writeAfterAbandonedGroups(const std::string& tablePath, const std::function<void()>& write) {
+    Journals& known = journals();
+    try {
+        const ScopedValue looking(known.looking, Journals::Looking::first);
+        write();
+        return;
+    } catch (const LookFirst&) {
+        lookInto(folderFor(std::filesystem::path(tablePath).parent_path().string()), known);
+    }
+    const ScopedValue looking(known.looking, Journals::Looking::done);
+    write();
 }
 
 }  // namespace vostrel::dbf

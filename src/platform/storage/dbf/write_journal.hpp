@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/runtime/cursor.hpp"
 
@@ -10,32 +10,29 @@
 namespace vostrel::dbf {
 
 /// Where the journals of the groups live: the firm's data root once a firm is opened. While it is empty, a group
-/// keeps its journal in the folder of the table that it was begun on.
+/// keeps its journal in the folder of the table that it was begun on. A journal names the tables by their paths
+/// within its folder, so it undoes the tables beside it wherever the folder has been copied or moved, and no others.
 std::string& journalFolder();
 
 /// A group of the writes that this process makes to any table in files from now on. Before each write, what undoes
 /// it is noted in the process's journal, which only it can hold while it lives; ending without `keep` undoes them,
-/// last first. One begun inside another is undone alone, or kept with the other's. The first undoes the groups of
-/// processes that died, in the journals' folder, before it begins: it looks into the folder only when that has
-/// changed, or a journal in it has lost its owner.
+/// last first, whole or not at all. One begun inside another is undone alone, or kept with the other's. The first
+/// undoes the groups of processes that died, as `undoAbandonedGroups` does, and raises its error.
 std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder);
 
-/// What a group does first, for one that is to take its locks before it begins: undoes the groups of processes that
-/// died, in the journals' folder, when it may hold any. Nothing inside a group.
-void undoAbandonedGroupsBeforeAGroup(const std::string& tableFolder);
+/// Undoes, each whole or not at all, the groups that processes left in the journals' folder when they died. Where one
+/// cannot be undone whole, nothing of it is undone, its journal stays, and the error says what is left and what the
+/// user can do. It looks into the folder only when that has changed, a journal in it has lost its owner, or one
+/// could not be undone before.
+void undoAbandonedGroups(const std::string& tableFolder);
 
-/// Undoes the groups that processes left in the folder when they died. A journal that cannot be undone whole raises
-/// an error, and stays.
-void undoAbandonedGroups(const std::string& folder);
+/// Makes a write to the table at the path, a cursor's, first undoing the groups that processes left when they died,
+/// as cheaply as a group looks for them: most writes look into nothing. A record that a group which cannot be undone
+/// wrote takes no write until it is undone: that write raises its error, and no other error of such a group.
+void writeAfterAbandonedGroups(const std::string& tablePath, const std::function<void()>& write);
 
-/// Where an undo tells of a record that it left, as it has been written since; nowhere until set.
+/// Where an undo tells of a group that it could not undo whole; nowhere until set.
 using UndoNotes = void (*)(const std::string& text);
 UndoNotes& undoNotes();
-
-// Called by the table files, before they make the write, while writers are kept out of the table. Nothing is noted
-// while no group is open.
-
-void noteOverwrite(const std::string& tablePath, int number, std::string_view before, std::string_view after);
-void noteAppend(const std::string& tablePath, int number, std::string_view after);
 
 }  // namespace vostrel::dbf
