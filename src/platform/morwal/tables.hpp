@@ -73,7 +73,12 @@ private:
     template <class LockAndRead>
     static Held lockedAfterUndoing(const RowView& row, LockAndRead& lockAndRead) {
         row.cursor().undoAbandonedGroups();
-        return lockAndRead();
+        for (;;) {
+            Held held = lockAndRead();
+            // A process that held one of the rows may have died in its group while this one waited for it.
+            if (!row.cursor().undoAbandonedGroups())
+                return held;
+        }
     }
 
     // Declared first, so that the locks outlive the group.

@@ -70,9 +70,10 @@ public:
     /// Adds a record, blank but for the changes, whole or not at all. Goes to it and answers its lock.
     virtual Lock append(std::span<const Change> changes) = 0;
 
-    /// Undoes the groups of writes that processes which died left in this storage, before a group takes its locks.
-    /// Raises an error that says what is left when one cannot be undone whole.
-    virtual void undoAbandonedGroups() {}
+    /// Undoes the groups of writes that processes which died left in this storage, before a group takes its locks and
+    /// again once it holds them. Answers whether it undid any; raises an error that says what is left when one cannot
+    /// be undone whole.
+    virtual bool undoAbandonedGroups() { return false; }
 
     /// Groups the writes that this process makes from now on through any table of the same storage, this one's
     /// included. A group that a process left when it died is undone before another begins, at the latest. Null where

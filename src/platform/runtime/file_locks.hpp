@@ -50,6 +50,8 @@ public:
     ~LockFile();
 
     Lock lock(std::int64_t place, std::chrono::milliseconds patience);
+    /// Whether this process holds the Lock on the byte.
+    bool holds(std::int64_t place) const { return depths_.contains(place); }
 
 private:
     friend class Lock;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "platform/morwal/dictionary.hpp"
 #include "platform/runtime/files.hpp"
@@ -211,6 +212,34 @@ TEST_P(Tables, AGroupThatHoldsTheWholeDatabaseWaitsForNoRecordLock) {
     }
     EXPECT_TRUE(holder.succeeds());
     EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), onSql() ? (Array{Array{1}, Array{25}}) : (Array{Array{10}, Array{20}}));
+}
+
+TEST_P(Tables, KeepTogetherWhatWasReadAgainAfterTheGroupOfAProcessThatDiedHoldingARowIsUndone) {
+    addRow("ZAPLATK", {{"KWOTA", 1}});
+    closeFirmDatabase();
+    ChildProcess dying([] {
+        const RowView first = openRecord("ZAPLATK", 1);
+        const AllOrNone together(first, [&] { return FORCERECLOCK(first); });
+        first.set("KWOTA", 10);
+        raise(SIGSTOP);
+    });
+    dying.awaitStop();
+    // It dies while the group below waits for its row.
+    std::thread killing([&] {
+        std::this_thread::sleep_for(300ms);
+        dying.kill();
+    });
+    const RowView first = openRecord("ZAPLATK", 1);
+    {
+        const AllOrNone together(first, [&] {
+            Lock lock = FORCERECLOCK(first);
+            return std::pair{std::move(lock), first.number("KWOTA")};
+        });
+        first.set("KWOTA", together->second + 100);
+        together.keep();
+    }
+    killing.join();
+    EXPECT_EQ(rowsOf("ZAPLATK", {"KWOTA"}), (Array{Array{101}}));
 }
 
 TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMadeSince) {

@@ -55,7 +55,7 @@ public:
         return held;
     }
 
-    void undoAbandonedGroups() final { dbf::undoAbandonedGroups(folder()); }
+    bool undoAbandonedGroups() final { return dbf::undoAbandonedGroupsBeforeAGroup(folder()); }
     std::unique_ptr<WriteGroup> groupWrites() final { return dbf::groupWrites(folder()); }
 
     /// To the next record that is not deleted; from no record, to the first.

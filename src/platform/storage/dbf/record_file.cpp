@@ -112,6 +112,10 @@ Lock RecordFile::lockRecord(int number, std::chrono::milliseconds patience) {
     return locks_->lock(headerPlace + number, patience);
 }
 
+bool RecordFile::holdsLockOf(int number) const {
+    return locks_ && locks_->holds(headerPlace + number);
+}
+
 Lock RecordFile::beginWrite() {
     openForWriting();
     Lock writing = locks_->lock(headerPlace, writePatience);

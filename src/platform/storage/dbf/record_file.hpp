@@ -57,6 +57,8 @@ public:
 
     /// False when another workstation has held the record all that time.
     Lock lockRecord(int number, std::chrono::milliseconds patience);
+    /// Whether this process holds the record's lock.
+    bool holdsLockOf(int number) const;
 
     /// Keeps out all other readers and writers, and catches up. The next five are called under it.
     Lock beginWrite();

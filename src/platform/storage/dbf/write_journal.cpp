@@ -16,6 +16,7 @@
 #include <ranges>
 #include <set>
 #include <string_view>
+#include <thread>
 
 #include "platform/runtime/files.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -427,13 +428,7 @@ public:
 
     /// Whether the owner of a journal that the last look found has died.
     bool anyLetGo() const {
-        return std::ranges::any_of(descriptors_, [](int descriptor) {
-            struct flock range {};
-            range.l_type = F_WRLCK;
-            range.l_whence = SEEK_SET;
-            range.l_len = 1;
-            return fcntl(descriptor, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK;
-        });
+        return std::ranges::any_of(descriptors_, [](int descriptor) { return !isHeld(descriptor); });
     }
 
     /// Called before the folder is looked into, so that what changes meanwhile is seen next time.
@@ -452,7 +447,35 @@ public:
             descriptors_.push_back(descriptor);
     }
 
+    /// Waits, for a second at most, for the owners of those journals that `dying` picks by their bytes to let go of
+    /// them. Whether one did.
+    bool awaitDeath(const std::function<bool(std::string_view bytes)>& dying) const {
+        using namespace std::chrono;
+        for (const int descriptor : descriptors_) {
+            struct stat status {};
+            if (fstat(descriptor, &status) != 0 || !isHeld(descriptor))
+                continue;
+            std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+            if (pread(descriptor, bytes.data(), bytes.size(), 0) != std::ssize(bytes) || !dying(bytes))
+                continue;
+            for (const auto end = steady_clock::now() + seconds(1); steady_clock::now() < end;) {
+                std::this_thread::sleep_for(milliseconds(1));
+                if (!isHeld(descriptor))
+                    return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    static bool isHeld(int descriptor) {
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_len = 1;
+        return fcntl(descriptor, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+    }
+
     static bool sameTime(const timespec& one, const timespec& other) {
         return one.tv_sec == other.tv_sec && one.tv_nsec == other.tv_nsec;
     }
@@ -507,6 +530,8 @@ struct Journals {
     /// The generation of each table as this process wrote it last, once it had found that no group that died since
     /// the look before could have written it.
     std::map<FileStamp::Identity, std::uint64_t> checked;
+    /// The folder that was looked into for the group that is about to begin, while it takes its locks.
+    std::string lookedBeforeGroup;
 };
 
 /// Stops a write, before it is made, so that the groups of processes that died may be undone first.
@@ -559,28 +584,34 @@ Found undoIfAbandoned(const std::string& folder, const std::string& path, Journa
     return Found::undone;
 }
 
-void lookInto(const std::string& folder, Journals& known) {
+/// Whether it undid any group.
+bool lookInto(const std::string& folder, Journals& known) {
     known.others.lookingInto(folder);
     known.stuck.clear();
+    bool undone = false;
     for (const std::string& name : listFolder(folder)) {
         if (!name.starts_with(prefix) || !name.ends_with(extension))
             continue;
         // This process's own journal is among those whose owner lives.
         const std::string path = nativePath(folder + '/' + name);
-        if (undoIfAbandoned(folder, path, known) == Found::live)
+        const Found found = undoIfAbandoned(folder, path, known);
+        if (found == Found::live)
             known.others.found(path);
+        undone = undone || found == Found::undone;
     }
+    return undone;
 }
 
-/// Looks for the groups of dead processes where they may be, and raises the error of one that is left.
-void undoAbandoned(const std::string& folder, Journals& known) {
+/// Looks for the groups of dead processes where they may be, and raises the error of one that is left. Answers
+/// whether it undid any.
+bool undoAbandoned(const std::string& folder, Journals& known) {
     const bool triedBefore =
         std::ranges::any_of(known.stuck, [&](const Stuck& stuck) { return stuck.folder == folder; });
-    if (triedBefore || known.others.mayHaveChanged(folder))
-        lookInto(folder, known);
+    const bool undone = (triedBefore || known.others.mayHaveChanged(folder)) && lookInto(folder, known);
     for (const Stuck& stuck : known.stuck)
         if (stuck.folder == folder)
             throw RuntimeError(stuck.text);
+    return undone;
 }
 
 /// The native path of a table within the journal's folder.
@@ -647,7 +678,9 @@ public:
             return;
         }
         const std::string folder = folderFor(tableFolder);
-        undoAbandoned(folder, known);
+        // A group that took its locks right after the look needs none of its own.
+        if (std::exchange(known.lookedBeforeGroup, {}) != folder)
+            undoAbandoned(folder, known);
         if (!known.own || !known.own->isOwn() || known.own->folder() != folder)
             known.own = std::make_unique<Journal>(folder);
         known.inGroup = true;
@@ -713,8 +746,31 @@ std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder) {
 
 void undoAbandonedGroups(const std::string& tableFolder) {
     Journals& known = journals();
+    known.lookedBeforeGroup.clear();
     if (!known.inGroup)
         undoAbandoned(folderFor(tableFolder), known);
+}
+
+bool undoAbandonedGroupsBeforeAGroup(const std::string& tableFolder) {
+    Journals& known = journals();
+    known.lookedBeforeGroup.clear();
+    if (known.inGroup)
+        return false;
+    std::string folder = folderFor(tableFolder);
+    bool undone = undoAbandoned(folder, known);
+    // A process that dies lets go of the locks of its records before that of its journal, so a journal that names a
+    // record which this process holds may be of one that has just died, and is not yet seen so.
+    const auto namesHeldRecord = [&](std::string_view bytes) {
+        const std::optional<std::vector<Entry>> entries = parsedEntries(bytes);
+        return entries && std::ranges::any_of(*entries, [&](const Entry& entry) {
+                   const std::shared_ptr<TableFile> table = findTableFile(nativePath(folder + '/' + entry.table));
+                   return table && table->records().holdsLockOf(entry.number);
+               });
+    };
+    if (known.others.awaitDeath(namesHeldRecord))
+        undone = undoAbandoned(folder, known) || undone;
+    known.lookedBeforeGroup = std::move(folder);
+    return undone;
 }
 
 void writeAfterAbandonedGroups(const std::string& tablePath, const std::function<void()>& write) {

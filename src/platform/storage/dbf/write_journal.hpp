@@ -26,6 +26,10 @@ std::unique_ptr<WriteGroup> groupWrites(const std::string& tableFolder);
 /// could not be undone before.
 void undoAbandonedGroups(const std::string& tableFolder);
 
+/// The same, for a group that takes its locks and then begins: its beginning does not look again. Answers whether it
+/// undid any.
+bool undoAbandonedGroupsBeforeAGroup(const std::string& tableFolder);
+
 /// Makes a write to the table at the path, a cursor's, first undoing the groups that processes left when they died,
 /// as cheaply as a group looks for them: most writes look into nothing. A record that a group which cannot be undone
 /// wrote takes no write until it is undone: that write raises its error, and no other error of such a group.
