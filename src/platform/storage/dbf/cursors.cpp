@@ -1,7 +1,6 @@
 #include "platform/storage/dbf/cursors.hpp"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/storage/dbf/write_journal.hpp"
 
@@ -67,7 +66,7 @@ public:
     }
 
 protected:
-    std::string folder() const { return std::filesystem::path(file_->records().path()).parent_path(); }
+    const std::string& folder() const { return file_->records().folder(); }
 
     virtual int nextAfter(int number) = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/storage/dbf/record_file.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "platform/runtime/cursor.hpp"
@@ -40,6 +41,7 @@ BeforeRecordWrite& beforeRecordWrite() {
 
 RecordFile::RecordFile(std::string path)
     : reader_(std::move(path), BinaryFile::Access::read),
+      folder_(std::filesystem::path(reader_.path()).parent_path().string()),
       header_(Header::read(reader_)),
       recordsInPage_(static_cast<int>(std::max<std::size_t>(pageSize / header_.recordSize, 1))),
       preamble_(reader_) {

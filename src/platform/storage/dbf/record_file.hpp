@@ -33,6 +33,8 @@ public:
     explicit RecordFile(std::string path);
 
     const std::string& path() const { return reader_.path(); }
+    /// The folder that the file is in.
+    const std::string& folder() const { return folder_; }
     const FileStamp::Identity& identity() const { return stamp_.identity; }
     const Header& header() const { return header_; }
     int count() const { return count_; }
@@ -88,6 +90,7 @@ private:
     void keep(int number, std::string_view record);
 
     BinaryFile reader_;
+    std::string folder_;
     std::optional<BinaryFile> writer_;
     std::shared_ptr<LockFile> locks_;
     Header header_;

@@ -168,7 +168,8 @@ void tell(const std::string& text) {
 }
 
 std::string folderFor(const std::string& tableFolder) {
-    return journalFolder().empty() ? nativePath(tableFolder) : nativePath(journalFolder());
+    // The firm's is native as it is set.
+    return journalFolder().empty() ? nativePath(tableFolder) : journalFolder();
 }
 
 /// Why a group cannot be undone whole now.
@@ -442,9 +443,13 @@ public:
         changed_ = status.st_mtim;
     }
 
-    void found(const std::string& path) {
-        if (const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0)
+    /// `own`: this process's, which is found with the others so that it is seen let go once it is given up.
+    void found(const std::string& path, bool own) {
+        if (const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
             descriptors_.push_back(descriptor);
+            if (own)
+                ownDescriptor_ = descriptor;
+        }
     }
 
     /// Waits, for a second at most, for the owners of those journals that `dying` picks by their bytes to let go of
@@ -452,8 +457,10 @@ public:
     bool awaitDeath(const std::function<bool(std::string_view bytes)>& dying) const {
         using namespace std::chrono;
         for (const int descriptor : descriptors_) {
+            // One that holds its heading alone is between groups.
             struct stat status {};
-            if (fstat(descriptor, &status) != 0 || !isHeld(descriptor))
+            if (descriptor == ownDescriptor_ || fstat(descriptor, &status) != 0 ||
+                status.st_size <= std::ssize(heading) || !isHeld(descriptor))
                 continue;
             std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
             if (pread(descriptor, bytes.data(), bytes.size(), 0) != std::ssize(bytes) || !dying(bytes))
@@ -493,6 +500,7 @@ private:
         for (const int descriptor : descriptors_)
             close(descriptor);
         descriptors_.clear();
+        ownDescriptor_ = -1;
         if (folderDescriptor_ >= 0)
             close(folderDescriptor_);
         folderDescriptor_ = -1;
@@ -503,6 +511,7 @@ private:
     int folderDescriptor_ = -1;
     timespec changed_{};
     std::vector<int> descriptors_;
+    int ownDescriptor_ = -1;
 };
 
 /// A dead process's group that the last look could not undo whole.
@@ -596,7 +605,7 @@ bool lookInto(const std::string& folder, Journals& known) {
         const std::string path = nativePath(folder + '/' + name);
         const Found found = undoIfAbandoned(folder, path, known);
         if (found == Found::live)
-            known.others.found(path);
+            known.others.found(path, known.own && known.own->isOwn() && known.own->path() == path);
         undone = undone || found == Found::undone;
     }
     return undone;
@@ -639,8 +648,7 @@ bool mayHaveAbandonedWrites(const RecordFile& file, Journals& known) {
     const auto [checked, unknown] = known.checked.try_emplace(file.identity(), file.generation());
     if (!unknown && checked->second == file.generation())
         return false;
-    if (!lookedJustNow &&
-        known.others.folderMayHaveChanged(folderFor(std::filesystem::path(file.path()).parent_path().string())))
+    if (!lookedJustNow && known.others.folderMayHaveChanged(folderFor(file.folder())))
         return true;
     checked->second = file.generation();
     return false;
