@@ -13,6 +13,7 @@
 #include "platform/tekra/network_section.hpp"
 #include "settlements/fixture.hpp"
 #include "support/child_process.hpp"
+#include "support/programs.hpp"
 #include "support/scripted_user.hpp"
 #include "support/tables_by_hand.hpp"
 
@@ -628,6 +629,40 @@ TEST_P(StoppedDeletion, APaymentEnteredMeanwhileIsSpreadAfterTheDeletionsSpreadi
     EXPECT_TRUE(deletion.succeeds());
     EXPECT_TRUE(payment.succeeds());
     EXPECT_EQ(rowsOf(dokument), R"({{{50.00, 90.00}}, {{StoD("20240512"), 50.00}, {StoD("20240305"), 40.00}}})");
+}
+
+TEST_P(StoppedDeletion, OfAReversalLetsGoOfItsEntryBeforeItSpreadsWhatNoPaymentCoveredAndAPaymentMeanwhileEnds) {
+    // Payments cover 30 of the reversal's 40, so that its deletion spreads them again once the entry is gone.
+    ASSERT_TRUE(elsewhere([] {
+        addRow("DZIENNIK",
+               entry({{"NUMER_DOK", "FV 9"}, {"UID", "A9"}, {"BRUTTO", 100}, {"WARTOSC_Z", 40}, {"STORNO", true}}));
+        addRow("DZIENNIK", entry({{"NUMER_DOK", "FV 9"}, {"BRUTTO", 50}, {"WARTOSC_Z", 20}}));
+        pay(30, now, {{"NUMER_DOK", "FV 9"}});
+    }));
+    const std::string paused = root() + "/paused";
+    ChildProcess deletion([&] {
+        Module host;
+        host.defineClass("EdycjaWpisu", [&](ClassBuilder& c) {
+            c.method("usunZalaczniki", [&] {
+                replaceFile(paused, "");
+                while (pathExists(paused))
+                    std::this_thread::sleep_for(10ms);
+            });
+        });
+        deleteFirst("FV 9");
+    });
+    ASSERT_TRUE(eventually([&] { return pathExists(paused); }));
+    // The second entry's paid amount becomes a payment, whose spreading changes the reversal's share: it waits for
+    // the entry that the deletion holds.
+    ChildProcess payment([] {
+        const RowView entry = standOn("DZIENNIK", 2);
+        Receiver("FunkcjeRozliczenia")("wprowadzZaplateDoDokumentu");
+    });
+    std::this_thread::sleep_for(500ms);
+    removeFile(paused);
+    EXPECT_TRUE(deletion.succeeds());
+    EXPECT_TRUE(payment.succeeds());
+    EXPECT_EQ(rowsOf("FV 9"), R"({{{50.00, 20.00}}, {{StoD("20240305"), 20.00}}})");
 }
 
 }  // namespace
