@@ -425,6 +425,24 @@ TEST_P(StoppedDeletion, KilledAtAnyOfItsWritesAndDoneAgain) {
     EXPECT_GT(write, 3);
 }
 
+TEST_P(StoppedDeletion, HalfDoneAndStoppedAgainInItsUndoAtAnyOfItsWritesIsUndoneWholeAtTheNextOpening) {
+    int write = 1;
+    for (;; ++write) {
+        const std::string dokument = killedHalfWay(write);
+        const bool stopped = ChildProcess::killedAtWrite(write, [&] { EXPECT_EQ(openFirm(root(), 2024), ""); });
+        ASSERT_TRUE(elsewhere([&] {
+            EXPECT_EQ(openFirm(root(), 2024), "");
+            EXPECT_EQ(rowsOf(dokument), untouched) << "its undo killed at write " << write;
+            deleteFirst(dokument);
+            EXPECT_EQ(rowsOf(dokument), deleted);
+        }));
+        if (!stopped)
+            break;
+    }
+    // Files put back two records; the database's own journal undoes the transaction.
+    EXPECT_GT(write, onSql() ? 0 : 2);
+}
+
 TEST_P(StoppedDeletion, HalfDoneInACopyOrAMoveOfTheFirmIsUndoneThereAlone) {
     namespace fs = std::filesystem;
     const std::string dokument = killedHalfWay(1);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 #include <thread>
 #include <utility>
 
@@ -19,6 +20,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
+
+/// Payments of these amounts, in a firm that each process then opens for itself.
+void paymentsForEachProcess(std::initializer_list<int> amounts) {
+    for (const int amount : amounts)
+        addRow("ZAPLATK", {{"KWOTA", amount}});
+    closeFirmDatabase();
+}
 
 using Tables = FirmTest;
 ON_BOTH_STORAGES(Tables);
@@ -215,8 +223,7 @@ TEST_P(Tables, AGroupThatHoldsTheWholeDatabaseWaitsForNoRecordLock) {
 }
 
 TEST_P(Tables, KeepTogetherWhatWasReadAgainAfterTheGroupOfAProcessThatDiedHoldingARowIsUndone) {
-    addRow("ZAPLATK", {{"KWOTA", 1}});
-    closeFirmDatabase();
+    paymentsForEachProcess({1});
     ChildProcess dying([] {
         const RowView first = openRecord("ZAPLATK", 1);
         const AllOrNone together(first, [&] { return FORCERECLOCK(first); });
@@ -243,10 +250,7 @@ TEST_P(Tables, KeepTogetherWhatWasReadAgainAfterTheGroupOfAProcessThatDiedHoldin
 }
 
 TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMadeSince) {
-    for (const int amount : {1, 2, 3})
-        addRow("ZAPLATK", {{"KWOTA", amount}});
-    // Each process opens the database for itself.
-    closeFirmDatabase();
+    paymentsForEachProcess({1, 2, 3});
     const auto elsewhere = [](const std::function<void()>& work) { return ChildProcess(work).succeeds(); };
     ChildProcess killed([] {
         const RowView first = openRecord("ZAPLATK", 1);
@@ -274,9 +278,7 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAKilledProcessButThoseThatOthersMade
 TEST_P(Tables, KeepTogetherNoneOfAGroupThatAnotherWorkstationWroteOverAndSayItAtEachGroup) {
     if (onSql())
         GTEST_SKIP() << "the other workstation waits for the transaction";
-    for (const int amount : {1, 2})
-        addRow("ZAPLATK", {{"KWOTA", amount}});
-    closeFirmDatabase();
+    paymentsForEachProcess({1, 2});
     ChildProcess other([] {
         raise(SIGSTOP);
         openRecord("ZAPLATK", 1).set("KWOTA", 5);
@@ -312,9 +314,7 @@ TEST_P(Tables, KeepTogetherNoneOfAGroupThatAnotherWorkstationWroteOverAndSayItAt
 TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAProcessThatDiedAfterAnotherHadWrittenTheSameTable) {
     if (onSql())
         GTEST_SKIP() << "the workstation waits for the transaction";
-    for (const int amount : {1, 2})
-        addRow("ZAPLATK", {{"KWOTA", amount}});
-    closeFirmDatabase();
+    paymentsForEachProcess({1, 2});
     const auto signal = [&](const char* name) { replaceFile(root() + '/' + name, ""); };
     const auto await = [&](const char* name) {
         while (!pathExists(root() + '/' + name))
@@ -348,9 +348,7 @@ TEST_P(Tables, KeepTogetherNoneOfTheWritesOfAProcessThatDiedAfterAnotherHadWritt
 TEST_P(Tables, KeepTogetherTheWritesOfTwoWorkstationsOfTheSameProcessNumber) {
     if (onSql())
         GTEST_SKIP() << "a transaction has no name";
-    for (const int amount : {1, 2})
-        addRow("ZAPLATK", {{"KWOTA", amount}});
-    closeFirmDatabase();
+    paymentsForEachProcess({1, 2});
     // Each runs as the first process of a namespace of its own, as in a container.
     const auto firstInANamespace = [](const std::function<void()>& work) {
         return [work] {
